@@ -1,0 +1,199 @@
+#include "MainWindowBehaviour.h"
+
+#include "Conversions.h"
+#include "RuntimeError.h"
+
+namespace kestrine {
+
+namespace {
+
+// Counts and totals are shown in messages as the user typed them, but a box may hold pages of
+// junk: a message quotes at most this many characters.
+constexpr std::size_t quoteLimit = 40;
+
+Text quoted(const Text& text) {
+    if (text.size() <= quoteLimit) {
+        return u"\"" + text + u"\"";
+    }
+    return u"\"" + text.substr(0, quoteLimit) + u"\u2026\"";
+}
+
+Text countError(const DieSlot& slot, const Text& countText, const RuntimeError& error) {
+    const Text what = Text(u"The number of ") + slot.kind + u" dice";
+    if (error.number() == ErrorNumber::Overflow) {
+        return what + u", " + quoted(countText) +
+               u", is outside the allowed range. Enter a whole number from -32768 to 32767.";
+    }
+    if (countText.find_first_not_of(u" \t") == Text::npos) {
+        return what + u" is empty. Enter a whole number from -32768 to 32767.";
+    }
+    return what + u", " + quoted(countText) +
+           u", is not a number. Enter a whole number from -32768 to 32767.";
+}
+
+Text rollError(const DieSlot& slot, Integer count) {
+    const Text dice = integerToText(count) + u" " + slot.kind + u" dice";
+    if (count == 32767) {
+        // The die counter steps past 32767 after the last die, so this count never succeeds.
+        return u"Cannot roll " + dice + u": at most 32766 dice can be rolled at once.";
+    }
+    return u"Cannot roll " + dice + u": the total went past 32767, the largest total allowed.";
+}
+
+Text stepError(const DieSlot& slot, const Text& countText, const RuntimeError& error) {
+    const Text what = Text(u"Cannot add one to the number of ") + slot.kind + u" dice: ";
+    if (error.number() == ErrorNumber::Overflow) {
+        return what + quoted(countText) + u" is too large.";
+    }
+    if (countText.find_first_not_of(u" \t") == Text::npos) {
+        return what + u"the box is empty.";
+    }
+    return what + quoted(countText) + u" is not a number.";
+}
+
+} // namespace
+
+MainWindowBehaviour::MainWindowBehaviour(DieRollWindow& window, RandomSource& random)
+    : window_(window), random_(random) {}
+
+void MainWindowBehaviour::Form_Load() {
+    window_.setChecked(MenuItem::ShowActual, false);
+    window_.setActualRollsVisible(false);
+    ActualRollsShown_ = False;
+    RollingPasses_ = quickRollingPasses;
+    window_.setChecked(MenuItem::QuickRolling, true);
+}
+
+Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
+    // The line is built here and written once: reading the box back for every append would
+    // make a roll cost grow with the square of its count. On an error the line is written as
+    // far as it got, exactly as appending die by die would have left it.
+    Text& line = line_;
+    line.clear();
+    appendIntegerText(line, count);
+    line += u'd';
+    appendIntegerText(line, faces);
+    line += u": ";
+
+    random_.reseedFromClock();
+
+    Integer total = 0;
+    // Faces are taken as a Single, but the product and the sum are formed in double precision,
+    // where both are exact: rounding the sum to a Single could lift the largest r below 1 to
+    // faces + 1 (5 on four faces, 9 on eight).
+    const double facesSingle = static_cast<float>(faces);
+    try {
+        for (Integer i = 1; i <= count;) {
+            const double r = random_.nextSingle();
+            const Integer value = floorToInteger(r * facesSingle + 1.0);
+            appendIntegerText(line, value);
+            line += u' ';
+            if (i < count) {
+                line += u"+ ";
+            }
+            total = addChecked(total, value);
+            i = addChecked(i, 1);
+        }
+    } catch (const RuntimeError&) {
+        window_.setText(Box::ActualDiceRollsText, line);
+        throw;
+    }
+    if (count > 1) {
+        line += u"= ";
+        appendIntegerText(line, total);
+    }
+    window_.setText(Box::ActualDiceRollsText, line);
+    window_.focusExitButton();
+    return total;
+}
+
+void MainWindowBehaviour::rollRequest(const DieSlot& slot) {
+    window_.setTextColour(slot.result, rollingColour);
+    const Integer passes = RollingPasses_;
+    for (Integer pass = 1; pass <= passes; ++pass) {
+        const Text countText = window_.text(slot.count);
+        Integer count = 0;
+        try {
+            count = parseInteger(countText);
+        } catch (const RuntimeError& error) {
+            window_.setTextColour(slot.result, settledColour);
+            window_.reportError(countError(slot, countText, error));
+            return;
+        }
+        Integer total = 0;
+        try {
+            total = RollDice(count, slot.faces);
+        } catch (const RuntimeError&) {
+            window_.setTextColour(slot.result, settledColour);
+            window_.reportError(rollError(slot, count));
+            return;
+        }
+        window_.setText(slot.result, integerToText(total));
+        window_.repaintNow(slot.result);
+    }
+    window_.setTextColour(slot.result, settledColour);
+}
+
+void MainWindowBehaviour::countStep(const DieSlot& slot) {
+    const Text countText = window_.text(slot.count);
+    try {
+        window_.setText(slot.count, doubleToText(parseDouble(countText) + 1));
+    } catch (const RuntimeError& error) {
+        window_.reportError(stepError(slot, countText, error));
+        return;
+    }
+    window_.focusExitButton();
+}
+
+void MainWindowBehaviour::Clear_Click() {
+    for (const DieSlot& slot : dieSlots) {
+        window_.setText(slot.count, integerToText(1));
+    }
+    for (const DieSlot& slot : dieSlots) {
+        window_.setText(slot.result, Text());
+    }
+    window_.focusExitButton();
+}
+
+void MainWindowBehaviour::OK_Click() { window_.unload(); }
+
+void MainWindowBehaviour::OK_KeyPress(Integer KeyAscii) {
+    const Text c = characterToText(KeyAscii);
+    if (c == u"3") {
+        const DieSlot& six = slotWithFaces(6);
+        window_.setText(six.count, integerToText(3));
+        window_.repaintNow(six.count);
+        rollRequest(six);
+        return;
+    }
+    for (const DieSlot& slot : dieSlots) {
+        if (c == Text(1, slot.key)) {
+            rollRequest(slot);
+            return;
+        }
+    }
+}
+
+void MainWindowBehaviour::ShowActual_Click() {
+    if (ActualRollsShown_ == False) {
+        window_.setActualRollsVisible(true);
+        window_.setChecked(MenuItem::ShowActual, true);
+        ActualRollsShown_ = True;
+    } else {
+        window_.setActualRollsVisible(false);
+        window_.setChecked(MenuItem::ShowActual, false);
+        ActualRollsShown_ = False;
+    }
+}
+
+void MainWindowBehaviour::QuickRolling_Click() {
+    if (RollingPasses_ == 1) {
+        RollingPasses_ = quickRollingPasses;
+        window_.setChecked(MenuItem::QuickRolling, true);
+    } else {
+        RollingPasses_ = 1;
+        window_.setChecked(MenuItem::QuickRolling, false);
+    }
+}
+
+} // namespace kestrine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "DieRollWindow.h"
+#include "DieSlot.h"
+#include "Integer.h"
+#include "RandomSource.h"
+#include "Text.h"
+
+namespace kestrine {
+
+// The main window's event handlers and the two values they share. Every handler works on the
+// window only through DieRollWindow, so all of this runs and is tested without a screen.
+//
+// A handler that hits a run-time error (a count that is no number or out of range, a total
+// past 32767) stops where it is, sets a rolling result box back to its settled colour and
+// reports the error through the window; the program and everything on the screen carry on.
+class MainWindowBehaviour {
+public:
+    static constexpr Integer quickRollingPasses = 500;
+
+    MainWindowBehaviour(DieRollWindow& window, RandomSource& random);
+
+    void Form_Load();
+
+    void Die4_Click() { rollRequest(slotWithFaces(4)); }
+    void die6_Click() { rollRequest(slotWithFaces(6)); }
+    void die8_Click() { rollRequest(slotWithFaces(8)); }
+    void die10_Click() { rollRequest(slotWithFaces(10)); }
+    void die12_Click() { rollRequest(slotWithFaces(12)); }
+    void die20_Click() { rollRequest(slotWithFaces(20)); }
+
+    void die4num_DblClick() { countStep(slotWithFaces(4)); }
+    void die6num_DblClick() { countStep(slotWithFaces(6)); }
+    void die8num_DblClick() { countStep(slotWithFaces(8)); }
+    void die10num_DblClick() { countStep(slotWithFaces(10)); }
+    void die12num_DblClick() { countStep(slotWithFaces(12)); }
+    void die20num_DblClick() { countStep(slotWithFaces(20)); }
+
+    void Clear_Click();
+    void OK_Click();
+    void OK_KeyPress(Integer KeyAscii);
+    void ShowActual_Click();
+    void QuickRolling_Click();
+
+    // The shared routines behind the per-slot handlers, for callers that hold a slot.
+    void rollRequest(const DieSlot& slot);
+    void countStep(const DieSlot& slot);
+
+    // Rolls count dice with the given faces, writes the actual rolls line ("3d6: 4 + 2 + 6 =
+    // 12"), moves the focus to the Exit button and returns the total. Raises the overflow
+    // error when the total or the die counter passes 32767; the line then holds what was
+    // written up to that point.
+    Integer RollDice(Integer count, Integer faces);
+
+    Boolean ActualRollsShown() const { return ActualRollsShown_; }
+    Integer RollingPasses() const { return RollingPasses_; }
+
+private:
+    DieRollWindow& window_;
+    RandomSource& random_;
+    Boolean ActualRollsShown_ = False;
+    Integer RollingPasses_ = quickRollingPasses;
+    Text line_; // the actual rolls line under construction, kept to reuse its capacity
+};
+
+} // namespace kestrine

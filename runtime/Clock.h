@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kestrine {
+
+// Where re-seeding gets the time from; tests put a frozen or scripted clock in its place.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Ticks of some fixed length since some fixed moment; only changes matter.
+    virtual std::uint64_t now() = 0;
+};
+
+// The system's real-time clock, in nanoseconds.
+class SystemClock final : public Clock {
+public:
+    std::uint64_t now() override;
+};
+
+} // namespace kestrine

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kestrine {
+
+// What rolling dice needs of a pseudo-random generator. Tests script the values.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Mixes the current time into the generator's state.
+    virtual void reseedFromClock() = 0;
+    // The next single-precision value r with 0 <= r < 1.
+    virtual float nextSingle() = 0;
+};
+
+} // namespace kestrine

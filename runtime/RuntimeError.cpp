@@ -1,0 +1,25 @@
+#include "RuntimeError.h"
+
+namespace kestrine {
+
+namespace {
+
+std::string describe(ErrorNumber number) {
+    switch (number) {
+    case ErrorNumber::TypeMismatch:
+        return "Type mismatch";
+    case ErrorNumber::Overflow:
+        return "Overflow";
+    }
+    return "Unknown error";
+}
+
+} // namespace
+
+RuntimeError::RuntimeError(ErrorNumber number) : number_(number), description_(describe(number)) {}
+
+void raiseOverflow() { throw RuntimeError(ErrorNumber::Overflow); }
+
+void raiseTypeMismatch() { throw RuntimeError(ErrorNumber::TypeMismatch); }
+
+} // namespace kestrine

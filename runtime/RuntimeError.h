@@ -1,0 +1,31 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace kestrine {
+
+enum class ErrorNumber : int {
+    TypeMismatch = 1, // text that is not a number where a number is needed
+    Overflow = 2,     // a result outside the range of its type
+};
+
+// A run-time error abandons whatever handler is running. It carries a number that code can
+// test and a short description for people.
+class RuntimeError : public std::exception {
+public:
+    explicit RuntimeError(ErrorNumber number);
+
+    ErrorNumber number() const noexcept { return number_; }
+    const std::string& description() const noexcept { return description_; }
+    const char* what() const noexcept override { return description_.c_str(); }
+
+private:
+    ErrorNumber number_;
+    std::string description_;
+};
+
+[[noreturn]] void raiseOverflow();
+[[noreturn]] void raiseTypeMismatch();
+
+} // namespace kestrine

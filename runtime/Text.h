@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace kestrine {
+
+// Text is a counted string of 16-bit characters; the empty text is valid. It is what the
+// windows hold, so it crosses to them without any re-encoding.
+using Text = std::u16string;
+
+} // namespace kestrine

@@ -1,0 +1,88 @@
+#include "FakeWindow.h"
+
+#include <cstdio>
+
+namespace kestrine {
+
+namespace {
+
+std::string hex(Colour colour) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%06X", static_cast<unsigned>(colour));
+    return buffer;
+}
+
+const char* itemName(MenuItem item) {
+    return item == MenuItem::ShowActual ? "ShowActual" : "QuickRolling";
+}
+
+} // namespace
+
+std::string narrow(const Text& text) {
+    std::string result;
+    for (char16_t c : text) {
+        result.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    }
+    return result;
+}
+
+FakeWindow::FakeWindow() {
+    // As the window is designed: counts "1", results empty and yellow, the line empty.
+    for (int i = 0; i < boxCount; ++i) {
+        const auto box = static_cast<Box>(i);
+        texts[index(box)] = i < 6 ? u"1" : u"";
+        colours[index(box)] = i < 6 ? 0x00C0C0C0 : i < 12 ? settledColour : 0x00E0E0E0;
+    }
+}
+
+void FakeWindow::setText(Box box, const Text& text) {
+    texts[index(box)] = text;
+    log.push_back(std::string("text ") + boxName(box) + " " + narrow(text));
+}
+
+void FakeWindow::setTextColour(Box box, Colour colour) {
+    colours[index(box)] = colour;
+    log.push_back(std::string("colour ") + boxName(box) + " " + hex(colour));
+}
+
+void FakeWindow::repaintNow(Box box) {
+    log.push_back(std::string("repaint ") + boxName(box) + " " + narrow(text(box)) + " " +
+                  hex(colour(box)));
+}
+
+void FakeWindow::setActualRollsVisible(bool visible) {
+    actualRollsVisible = visible;
+    log.push_back(visible ? "show line" : "hide line");
+}
+
+void FakeWindow::setChecked(MenuItem item, bool checked) {
+    (item == MenuItem::ShowActual ? showActualChecked : quickRollingChecked) = checked;
+    log.push_back(std::string(checked ? "check " : "uncheck ") + itemName(item));
+}
+
+void FakeWindow::focusExitButton() {
+    ++exitFocusMoves;
+    log.emplace_back("focus OK");
+}
+
+void FakeWindow::unload() {
+    unloaded = true;
+    log.emplace_back("unload");
+}
+
+void FakeWindow::reportError(const Text& message) {
+    errors.push_back(message);
+    log.push_back("error " + narrow(message));
+}
+
+FakeWindow::Screen FakeWindow::screen() const {
+    return {texts, colours, actualRollsVisible, showActualChecked, quickRollingChecked};
+}
+
+std::vector<std::string> FakeWindow::takeLog() {
+    std::vector<std::string> taken;
+    taken.swap(log);
+    return taken;
+}
+
+} // namespace kestrine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "DieRollWindow.h"
+#include "RandomSource.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kestrine {
+
+// A main window without a screen: it keeps the state the dice logic can change and records
+// every operation, in order, as a line of text ("text die6result 12", "repaint die6result").
+class FakeWindow final : public DieRollWindow {
+public:
+    FakeWindow();
+
+    Text text(Box box) const override { return texts[index(box)]; }
+    void setText(Box box, const Text& text) override;
+    void setTextColour(Box box, Colour colour) override;
+    void repaintNow(Box box) override;
+    void setActualRollsVisible(bool visible) override;
+    void setChecked(MenuItem item, bool checked) override;
+    void focusExitButton() override;
+    void unload() override;
+    void reportError(const Text& message) override;
+
+    // Everything a user could see, to compare before and after a handler.
+    struct Screen {
+        std::array<Text, boxCount> texts;
+        std::array<Colour, boxCount> colours;
+        bool actualRollsVisible;
+        bool showActualChecked;
+        bool quickRollingChecked;
+        bool operator==(const Screen&) const = default;
+    };
+    Screen screen() const;
+
+    static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
+    Colour colour(Box box) const { return colours[index(box)]; }
+    // Operations recorded since the last call, which forgets them.
+    std::vector<std::string> takeLog();
+
+    std::array<Text, boxCount> texts;
+    std::array<Colour, boxCount> colours;
+    bool actualRollsVisible = false;
+    bool showActualChecked = true; // as designed, before the window loads
+    bool quickRollingChecked = true;
+    bool unloaded = false;
+    int exitFocusMoves = 0;
+    std::vector<Text> errors;
+    std::vector<std::string> log;
+};
+
+// A generator whose values are given: forDie(4, 6) makes the next die of six faces a 4.
+// Cycles through the script; counts its re-seeds.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> script) : script_(std::move(script)) {}
+    static float forDie(int value, int faces) { return (static_cast<float>(value) - 0.5F) / static_cast<float>(faces); }
+
+    void reseedFromClock() override { ++reseeds; }
+    float nextSingle() override { return script_.at(next_++ % script_.size()); }
+
+    int reseeds = 0;
+
+private:
+    std::vector<float> script_;
+    std::size_t next_ = 0;
+};
+
+// ASCII view of a text for messages and the log; anything else shows as '?'.
+std::string narrow(const Text& text);
+
+} // namespace kestrine
