@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Re-makes the program's pictures from the scenes and texts in this folder. The made images
+# are committed, so building the program needs neither POV-Ray nor ImageMagick:
+#   apt-get install povray imagemagick fonts-liberation && bash make-pictures.sh
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+out="$(dirname "$here")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+render() { # scene, output png, width, height, extra declarations...
+    local scene=$1 png=$2 width=$3 height=$4
+    shift 4
+    povray +I"$here/$scene" +O"$png" +W"$width" +H"$height" +A0.05 +AM2 +R3 -D -V +FN "$@" \
+        >"$work/povray.log" 2>&1 || { cat "$work/povray.log"; exit 1; }
+}
+
+# Each die is rendered four times larger than it is stored and scaled down, which smooths
+# the edges better than anti-aliasing alone. Sizes vary a little, as photographs do.
+declare -A size=([4]=120x112 [6]=118x116 [8]=112x120 [10]=120x116 [12]=116x114 [20]=120x118)
+for faces in 4 6 8 10 12 20; do
+    width=${size[$faces]%x*}
+    height=${size[$faces]#*x}
+    render die.pov "$work/die$faces.png" $((width * 4)) $((height * 4)) Declare=Faces=$faces
+    convert "$work/die$faces.png" -filter Lanczos -resize "${width}x${height}!" \
+        -strip -quality 92 "$out/die$faces.jpg"
+done
+
+# The maker's logo: a die emblem and the name, as a 24-bit bitmap of 587 x 151 pixels.
+render die.pov "$work/emblem.png" 604 604 Declare=Faces=20
+fonts=/usr/share/fonts/truetype/liberation
+convert -size 587x151 xc:'#F7F7F4' \
+    \( "$work/emblem.png" -resize 151x151 \) -geometry +6+0 -composite \
+    -font "$fonts/LiberationSerif-Bold.ttf" -pointsize 74 -fill '#0B4F55' \
+    -annotate +168+86 'Orvenal' \
+    -font "$fonts/LiberationSans-Bold.ttf" -pointsize 21 -fill '#5A6A6C' \
+    -annotate +172+124 'T E C H N O L O G Y   S E R V I C E S' \
+    -fill '#0B4F55' -draw 'rectangle 168,98 575,101' \
+    -type TrueColor -strip BMP3:"$out/logo.bmp"
+
+# A pale wordmark of the maker for the support window's background: 363 x 68 pixels.
+convert -size 363x68 xc:'#F4F6F6' \
+    -font "$fonts/LiberationSerif-BoldItalic.ttf" -pointsize 50 -fill '#E2E8E8' \
+    -gravity center -annotate +0+0 'Orvenal' -strip -quality 92 "$out/wordmark.jpg"
+
+echo "Pictures made in $out"
