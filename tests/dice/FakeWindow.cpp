@@ -30,7 +30,9 @@ FakeWindow::FakeWindow() {
     // As the window is designed: counts "1", results empty and yellow, the line empty.
     for (int i = 0; i < boxCount; ++i) {
         const auto box = static_cast<Box>(i);
-        texts[index(box)] = i < 6 ? u"1" : u"";
+        if (i < 6) {
+            texts[index(box)].assign(1, u'1');
+        }
         colours[index(box)] = i < 6 ? 0x00C0C0C0 : i < 12 ? settledColour : 0x00E0E0E0;
     }
 }

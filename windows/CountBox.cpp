@@ -1,0 +1,16 @@
+#include "CountBox.h"
+
+#include <QMouseEvent>
+
+namespace kestrine {
+
+void CountBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        TextBox::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    emit doubleClicked();
+}
+
+} // namespace kestrine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TextBox.h"
+
+namespace kestrine {
+
+// A count box: a double-click steps the count instead of selecting a word.
+class CountBox : public TextBox {
+    Q_OBJECT
+public:
+    using TextBox::TextBox;
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+} // namespace kestrine

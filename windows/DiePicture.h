@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace kestrine {
+
+// A photograph of a die, stretched to fill its box inside a sunken border. A click (press and
+// release inside) asks for a roll; the second click of a double-click does nothing more.
+class DiePicture : public QWidget {
+    Q_OBJECT
+public:
+    DiePicture(const QString& resource, QWidget* parent);
+
+    const QPixmap& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+} // namespace kestrine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Clock.h"
+#include "DieRollWindow.h"
+#include "ErrorReporter.h"
+#include "MainWindowBehaviour.h"
+#include "TechnicalSupport.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
+
+namespace kestrine {
+
+class ExitButton;
+class TextBox;
+
+// The program's main window: six die slots, the actual rolls line, Clear and Exit, and the
+// Options and Help menus. It lays the controls out and hands their events to the dice logic,
+// which works on the window through DieRollWindow; it holds no dice logic of its own.
+class DieRollMain final : public QMainWindow, public DieRollWindow {
+    Q_OBJECT
+public:
+    // By default rolls come from a generator seeded from the system's entropy and errors are
+    // shown in a message box; tests may pass their own.
+    explicit DieRollMain(std::unique_ptr<RandomSource> random = nullptr,
+                         ErrorReporter* reporter = nullptr);
+    ~DieRollMain() override;
+
+    Text text(Box box) const override;
+    void setText(Box box, const Text& text) override;
+    void setTextColour(Box box, Colour colour) override;
+    void repaintNow(Box box) override;
+    void setActualRollsVisible(bool visible) override;
+    void setChecked(MenuItem item, bool checked) override;
+    void focusExitButton() override;
+    void unload() override;
+    void reportError(const Text& message) override;
+
+    const MainWindowBehaviour& behaviour() const { return behaviour_; }
+    TechnicalSupport* technicalSupport() const { return technicalSupport_; }
+
+    // Help, About: opens the Technical Support window, or shows the one already open.
+    void About_Click();
+
+private:
+    void buildControls();
+    void buildMenus();
+    // Runs a handler, then puts the actual rolls line on the screen (see setText).
+    template <typename Handler> void dispatch(Handler handler);
+    void showPendingLine();
+    TextBox* box(Box which) const { return boxes_[static_cast<std::size_t>(which)]; }
+
+    SystemClock clock_;
+    std::unique_ptr<RandomSource> random_;
+    MessageBoxReporter messageBox_;
+    ErrorReporter* reporter_;
+    MainWindowBehaviour behaviour_;
+
+    std::array<TextBox*, boxCount> boxes_{};
+    ExitButton* exitButton_ = nullptr;
+    QAction* showActual_ = nullptr;
+    QAction* quickRolling_ = nullptr;
+    std::optional<Text> pendingLine_;
+    QPointer<TechnicalSupport> technicalSupport_;
+};
+
+} // namespace kestrine

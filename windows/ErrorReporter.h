@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kestrine {
+
+// How an error reaches the user. The program shows a modal message box; tests answer it.
+class ErrorReporter {
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void report(QWidget* parent, const QString& message) = 0;
+};
+
+class MessageBoxReporter final : public ErrorReporter {
+public:
+    void report(QWidget* parent, const QString& message) override;
+};
+
+} // namespace kestrine

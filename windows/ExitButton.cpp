@@ -1,0 +1,15 @@
+#include "ExitButton.h"
+
+#include <QKeyEvent>
+
+namespace kestrine {
+
+void ExitButton::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (!typed.isEmpty()) {
+        emit characterTyped(typed.at(0).unicode());
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace kestrine

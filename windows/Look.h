@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DieRollWindow.h"
+
+#include <QColor>
+#include <QFont>
+
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace kestrine {
+
+// Colours are kept as 0x00BBGGRR values: red in the lowest byte.
+inline QColor colourFromBgr(Colour bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+inline constexpr Colour windowBackground = 0x00404000; // red 0, green 64, blue 64
+inline constexpr Colour countTextColour = 0x00C0C0C0;
+inline constexpr Colour lineTextColour = 0x00E0E0E0;
+
+QFont fontOf(const char* family, qreal points, bool bold);
+
+// The single border of a text box or picture: a two-pixel sunken edge.
+void paintSunkenBorder(QPainter& painter, const QRect& rect);
+inline constexpr int sunkenBorderWidth = 2;
+
+} // namespace kestrine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kestrine {
+
+// The about box: the maker's logo and how to reach technical support. It has no parent, does
+// not block the main window, and is closed only by its frame; while it is open the program
+// keeps running, even after the main window has gone.
+class TechnicalSupport final : public QWidget {
+    Q_OBJECT
+public:
+    TechnicalSupport();
+
+    static QString supportText();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
+
+} // namespace kestrine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace kestrine {
+
+// An editable single-line box with fixed colours and either no border or a sunken one.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Border { None, Single };
+
+    TextBox(Border border, const QColor& background, const QColor& text, const QFont& font,
+            QWidget* parent);
+
+    void setTextColour(const QColor& colour);
+    QColor textColour() const { return palette().color(QPalette::Text); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Border border_;
+};
+
+} // namespace kestrine
