@@ -2,6 +2,7 @@
 
 #include "CountBox.h"
 #include "DiePicture.h"
+#include "DiePictureAccessible.h"
 #include "DieSlot.h"
 #include "ExitButton.h"
 #include "Generator.h"
@@ -61,6 +62,7 @@ DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* re
     setObjectName(QStringLiteral("DieRollMain"));
     setWindowTitle(QStringLiteral("Orvenal Kestrine"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/die20.jpg")));
+    DiePictureAccessible::install();
     buildMenus();
     buildControls();
     behaviour_.Form_Load();
@@ -236,7 +238,7 @@ void DieRollMain::reportError(const Text& message) {
 
 void DieRollMain::About_Click() {
     if (!technicalSupport_) {
-        technicalSupport_ = new TechnicalSupport();
+        technicalSupport_ = std::make_unique<TechnicalSupport>();
     }
     technicalSupport_->show();
     technicalSupport_->raise();

@@ -7,7 +7,6 @@
 #include "TechnicalSupport.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -43,7 +42,7 @@ public:
     void reportError(const Text& message) override;
 
     const MainWindowBehaviour& behaviour() const { return behaviour_; }
-    TechnicalSupport* technicalSupport() const { return technicalSupport_; }
+    TechnicalSupport* technicalSupport() const { return technicalSupport_.get(); }
 
     // Help, About: opens the Technical Support window, or shows the one already open.
     void About_Click();
@@ -67,7 +66,9 @@ private:
     QAction* showActual_ = nullptr;
     QAction* quickRolling_ = nullptr;
     std::optional<Text> pendingLine_;
-    QPointer<TechnicalSupport> technicalSupport_;
+    // Made on the first About and kept: closing it only hides it, so it holds no state to
+    // lose and a later About shows it afresh.
+    std::unique_ptr<TechnicalSupport> technicalSupport_;
 };
 
 } // namespace kestrine

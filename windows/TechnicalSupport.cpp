@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace kestrine {
 
@@ -41,7 +42,6 @@ TechnicalSupport::TechnicalSupport()
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("TechnicalSupport"));
     setWindowTitle(QStringLiteral("Technical Support"));
-    setAttribute(Qt::WA_DeleteOnClose);
     // A tool window keeps out of the taskbar, but it still counts as an open window: the
     // program ends only when this one is closed too.
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -78,10 +78,12 @@ TechnicalSupport::TechnicalSupport()
 }
 
 void TechnicalSupport::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
-        const QRect available = screen()->availableGeometry();
-        move(available.center() - rect().center());
+    // Every time it opens, not when it is merely shown again while open.
+    if (!event->spontaneous()) {
+        // move() places the frame, so it is the frame that is centred.
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
     }
     QWidget::showEvent(event);
 }

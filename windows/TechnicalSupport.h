@@ -16,9 +16,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    bool placed_ = false;
 };
 
 } // namespace kestrine

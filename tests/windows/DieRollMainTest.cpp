@@ -1,0 +1,409 @@
+#include "TextBox.h"
+#include "Twips.h"
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace kestrine;
+
+namespace {
+
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+const QColor teal = rgb(0, 64, 64);
+const QColor yellow = rgb(255, 255, 0);
+const QColor lightGrey = rgb(192, 192, 192);
+
+int sumOfDice(const QString& line) {
+    // "3d6: 4 + 2 + 6 = 12" -> 12 from the dice, not from the "= " part.
+    const QString dice = line.section(QStringLiteral(": "), 1).section(QLatin1Char('='), 0, 0);
+    int sum = 0;
+    for (const QString& die : dice.split(QLatin1Char('+'))) {
+        sum += die.trimmed().toInt();
+    }
+    return sum;
+}
+
+// Records the text and its colour each time a box is painted.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* box = static_cast<TextBox*>(watched);
+            paints.append({box->text(), box->textColour()});
+        }
+        return false;
+    }
+    QList<QPair<QString, QColor>> paints;
+};
+
+} // namespace
+
+class DieRollMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
+    }
+
+    void geometryAt96Dpi_data() {
+        QTest::addColumn<QRect>("twips");
+        // Left, top, width and height in twips, from the window's design.
+        const int columns[] = {240, 1560, 2880, 4200, 5520, 6840};
+        const char* faces[] = {"4", "6", "8", "10", "12", "20"};
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("die%snum", faces[i]) << QRect(columns[i], 120, 1215, 450);
+            QTest::addRow(i == 0 ? "Die%s" : "die%s", faces[i]) << QRect(columns[i], 600, 1200, 1155);
+            QTest::addRow("die%sresult", faces[i]) << QRect(columns[i], 1920, 1215, 495);
+        }
+        QTest::newRow("Clear") << QRect(240, 2640, 1215, 375);
+        QTest::newRow("ActualDiceRollsText") << QRect(1560, 2640, 5175, 360);
+        QTest::newRow("OK") << QRect(6840, 2640, 1215, 375);
+        QTest::newRow("client") << QRect(0, 0, 8295, 3240);
+    }
+    void geometryAt96Dpi() {
+        QFETCH(QRect, twips);
+        ShownMainWindow main;
+        QWidget* control = main.child(QTest::currentDataTag());
+        // Fifteen twips to the pixel; every number of the design divides evenly.
+        const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+        if (control->objectName() == QLatin1String("client")) {
+            // The client area starts right below the menu bar.
+            QCOMPARE(control->size(), pixels.size());
+            QCOMPARE(control->y(), main.window.menuBar()->geometry().bottom() + 1);
+            return;
+        }
+        QCOMPARE(control->geometry(), pixels);
+    }
+
+    void geometryKeepsPlacesWhenResized() {
+        ShownMainWindow main;
+        const QRect before = main.child("die20result")->geometry();
+        main.window.resize(300, 120);
+        QCOMPARE(main.child("die20result")->geometry(), before);
+        main.window.resize(1200, 800);
+        QCOMPARE(main.child("die20result")->geometry(), before);
+    }
+
+    void twipsScaleWithLogicalDpi_data() {
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<QRect>("pixels");
+        // die6num: 1560, 120, 1215 x 450 twips.
+        QTest::newRow("96") << 96.0 << QRect(104, 8, 81, 30);
+        QTest::newRow("120") << 120.0 << QRect(130, 10, 101, 38);
+        QTest::newRow("144") << 144.0 << QRect(156, 12, 122, 45);
+        QTest::newRow("192") << 192.0 << QRect(208, 16, 162, 60);
+    }
+    void twipsScaleWithLogicalDpi() {
+        QFETCH(qreal, dpi);
+        QFETCH(QRect, pixels);
+        QCOMPARE(Twips(dpi).toPixels(1560, 120, 1215, 450), pixels);
+    }
+
+    void coloursAndFonts_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("die10num") << lightGrey << "Liberation Sans" << 14.25 << false;
+        QTest::newRow("die10result") << yellow << "Liberation Serif" << 18.0 << true;
+        QTest::newRow("ActualDiceRollsText") << rgb(224, 224, 224) << "Liberation Serif" << 12.0 << true;
+    }
+    void coloursAndFonts() {
+        QFETCH(QColor, text);
+        QFETCH(QString, family);
+        QFETCH(qreal, points);
+        QFETCH(bool, bold);
+        ShownMainWindow main;
+        QLineEdit* box = main.box(QTest::currentDataTag());
+        QCOMPARE(box->palette().color(QPalette::Text), text);
+        QCOMPARE(box->palette().color(QPalette::Base), teal);
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
+        QCOMPARE(QFontInfo(box->font()).family(), family); // Arial and Times New Roman's twins
+        QCOMPARE(box->font().pointSizeF(), points);
+        QCOMPARE(box->font().bold(), bold);
+        QCOMPARE(main.child("client")->palette().color(QPalette::Window), teal);
+    }
+
+    void captionsAndStartState() {
+        ShownMainWindow main;
+        QCOMPARE(main.window.windowTitle(), QStringLiteral("Orvenal Kestrine"));
+        QCOMPARE(main.child<QPushButton>("Clear")->text(), QStringLiteral("&Clear"));
+        QCOMPARE(main.child<QPushButton>("OK")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(main.child<QAction>("ShowActual")->text(), QStringLiteral("&Show Actual Rolls"));
+        QCOMPARE(main.child<QAction>("QuickRolling")->text(), QStringLiteral("&Quick Rolling"));
+        QVERIFY(!main.child<QAction>("ShowActual")->isChecked());
+        QVERIFY(main.child<QAction>("QuickRolling")->isChecked());
+        QVERIFY(!main.box("ActualDiceRollsText")->isVisible());
+        for (const char* faces : {"4", "6", "8", "10", "12", "20"}) {
+            QCOMPARE(main.box(QByteArray("die") + faces + "num")->text(), QStringLiteral("1"));
+            QCOMPARE(main.box(QByteArray("die") + faces + "result")->text(), QString());
+        }
+    }
+
+    void focusStartsOnExitAndTabsInDesignOrder() {
+        ShownMainWindow main;
+        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+        const QStringList expected{"die4result", "die6result", "die8result", "die10result",
+                                   "die12result", "die20result", "die4num", "die8num",
+                                   "die10num", "die12num", "die20num", "die6num",
+                                   "Clear", "OK"}; // the hidden line is skipped
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+
+        main.child<QAction>("ShowActual")->trigger();
+        main.child("Clear")->setFocus();
+        QTest::keyClick(main.child("Clear"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ActualDiceRollsText"));
+    }
+
+    void clickOnAPictureRolls_data() {
+        QTest::addColumn<int>("faces");
+        QTest::newRow("Die4") << 4;
+        QTest::newRow("die6") << 6;
+        QTest::newRow("die8") << 8;
+        QTest::newRow("die10") << 10;
+        QTest::newRow("die12") << 12;
+        QTest::newRow("die20") << 20;
+    }
+    void clickOnAPictureRolls() {
+        QFETCH(int, faces);
+        ShownMainWindow main;
+        const QByteArray slot = "die" + QByteArray::number(faces);
+        main.box(slot + "num")->setText(QStringLiteral("2"));
+        main.box(slot + "num")->setFocus();
+        QTest::mouseClick(main.child(QTest::currentDataTag()), Qt::LeftButton);
+        bool isNumber = false;
+        const int total = main.box(slot + "result")->text().toInt(&isNumber);
+        QVERIFY(isNumber);
+        QVERIFY(total >= 2 && total <= 2 * faces);
+        QCOMPARE(main.box(slot + "result")->palette().color(QPalette::Text), yellow);
+        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+    }
+
+    void pressInsideReleaseOutsideDoesNotRoll() {
+        ShownMainWindow main;
+        QWidget* picture = main.child("die6");
+        QTest::mousePress(picture, Qt::LeftButton);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(main.box("die6result")->text(), QString());
+    }
+
+    void realDoubleClicks() {
+        int reseeds = 0;
+        ShownMainWindow main(std::make_unique<CountingRandom>(&reseeds));
+        main.child<QAction>("QuickRolling")->trigger();
+
+        // Two quick clicks on a count box are a double-click: one step, nothing selected.
+        QLineEdit* count = main.box("die8num");
+        count->setText(QStringLiteral("7"));
+        // Sent to the window, as the system sends it: press, release, press, release in
+        // quick succession, which Qt itself turns into a double-click.
+        auto doubleClick = [&main](QWidget* target) {
+            QTest::mouseDClick(main.window.windowHandle(), Qt::LeftButton, {},
+                               target->mapTo(&main.window, target->rect().center()));
+        };
+        doubleClick(count);
+        QCOMPARE(count->text(), QStringLiteral("8"));
+        QCOMPARE(count->selectedText(), QString());
+        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+
+        // On a picture the first click rolls and the second, being a double-click, does not.
+        doubleClick(main.child("die12"));
+        QCOMPARE(reseeds, 1);
+    }
+
+    void keysOnExit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rolled"); // empty: nothing happens
+        QTest::newRow("4") << "4" << "die4result";
+        QTest::newRow("6") << "6" << "die6result";
+        QTest::newRow("8") << "8" << "die8result";
+        QTest::newRow("0") << "0" << "die10result";
+        QTest::newRow("2") << "2" << "die12result";
+        QTest::newRow("t") << "t" << "die20result";
+        QTest::newRow("T") << "T" << "";
+        QTest::newRow("5") << "5" << "";
+        QTest::newRow("a") << "a" << "";
+    }
+    void keysOnExit() {
+        QFETCH(QString, typed);
+        QFETCH(QString, rolled);
+        ShownMainWindow main;
+        QTest::keyClicks(main.child("OK"), typed);
+        for (const char* result : {"die4result", "die6result", "die8result", "die10result",
+                                   "die12result", "die20result"}) {
+            QCOMPARE(main.box(result)->text().isEmpty(), rolled != QLatin1String(result));
+        }
+        QVERIFY(main.window.isVisible());
+    }
+
+    void keyThreeRollsThreeSixSidedDice() {
+        ShownMainWindow main;
+        main.child<QAction>("ShowActual")->trigger();
+        QTest::keyClick(main.child("OK"), Qt::Key_3);
+        QCOMPARE(main.box("die6num")->text(), QStringLiteral("3"));
+        const QString line = main.box("ActualDiceRollsText")->text();
+        QVERIFY2(line.startsWith(QStringLiteral("3d6: ")), qPrintable(line));
+        QCOMPARE(sumOfDice(line), main.box("die6result")->text().toInt());
+    }
+
+    void keysGoOnToTheButtonAfterTheirHandler() {
+        ShownMainWindow main;
+        // Space is no roll key; the button then takes it as a press, and Exit unloads.
+        QTest::keyClick(main.child("OK"), Qt::Key_Space);
+        QVERIFY(!main.window.isVisible());
+    }
+
+    void accessKeys() {
+        ShownMainWindow main;
+        main.box("die6num")->setText(QStringLiteral("5"));
+        main.box("die6result")->setText(QStringLiteral("17"));
+        // An access key presses its button as a click does, with the press shown for a moment.
+        QTest::keyClick(main.window.windowHandle(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(main.box("die6num")->text(), QStringLiteral("1"));
+        QCOMPARE(main.box("die6result")->text(), QString());
+        QVERIFY(main.window.isVisible());
+        QTest::keyClick(main.window.windowHandle(), Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!main.window.isVisible());
+    }
+
+    void optionsItemsToggleWithTheirCheckMarks() {
+        ShownMainWindow main;
+        auto* showActual = main.child<QAction>("ShowActual");
+        auto* quickRolling = main.child<QAction>("QuickRolling");
+        showActual->trigger();
+        QVERIFY(showActual->isChecked());
+        QVERIFY(main.box("ActualDiceRollsText")->isVisible());
+        QCOMPARE(main.window.behaviour().ActualRollsShown(), True);
+        showActual->trigger();
+        QVERIFY(!showActual->isChecked());
+        QVERIFY(!main.box("ActualDiceRollsText")->isVisible());
+
+        quickRolling->trigger();
+        QVERIFY(!quickRolling->isChecked());
+        QCOMPARE(main.window.behaviour().RollingPasses(), 1);
+        quickRolling->trigger();
+        QVERIFY(quickRolling->isChecked());
+        QCOMPARE(main.window.behaviour().RollingPasses(), 500);
+    }
+
+    void quickRollingShowsGreyTotalsThenSettlesYellow() {
+        ShownMainWindow main;
+        main.box("die20num")->setText(QStringLiteral("4"));
+        PaintRecorder recorder(main.box("die20result"));
+        QTest::mouseClick(main.child("die20"), Qt::LeftButton);
+
+        // Every pass is painted at once, in grey; the settled yellow comes after the last.
+        QVERIFY(recorder.paints.size() >= 500);
+        QSet<QString> totals;
+        for (int i = 0; i < 500; ++i) {
+            QCOMPARE(recorder.paints[i].second, lightGrey);
+            totals.insert(recorder.paints[i].first);
+        }
+        QVERIFY(totals.size() > 20);
+        QCOMPARE(main.box("die20result")->palette().color(QPalette::Text), yellow);
+        QTRY_COMPARE(recorder.paints.last().second, yellow);
+    }
+
+    void actualRollsLineAgreesWithTheResult() {
+        ShownMainWindow main;
+        main.child<QAction>("ShowActual")->trigger();
+        for (const char* count : {"1", "3", "12"}) {
+            main.box("die10num")->setText(QLatin1String(count));
+            QTest::mouseClick(main.child("die10"), Qt::LeftButton);
+            const QString line = main.box("ActualDiceRollsText")->text();
+            QVERIFY2(line.startsWith(QLatin1String(count) + QStringLiteral("d10: ")), qPrintable(line));
+            QCOMPARE(sumOfDice(line), main.box("die10result")->text().toInt());
+        }
+    }
+
+    void errorsAreReportedAndNothingIsLost() {
+        ShownMainWindow main;
+        main.child<QAction>("ShowActual")->trigger();
+        QTest::mouseClick(main.child("Die4"), Qt::LeftButton);
+        const QString line = main.box("ActualDiceRollsText")->text();
+        const QString four = main.box("die4result")->text();
+        main.box("die6num")->setText(QStringLiteral("lots"));
+        main.box("die6result")->setText(QStringLiteral("9"));
+
+        QTest::mouseClick(main.child("die6"), Qt::LeftButton);
+        QCOMPARE(main.reporter.messages,
+                 QStringList{"The number of six-sided dice, \"lots\", is not a number. Enter a "
+                             "whole number from -32768 to 32767."});
+        QCOMPARE(main.box("die6num")->text(), QStringLiteral("lots"));
+        QCOMPARE(main.box("die6result")->text(), QStringLiteral("9"));
+        QCOMPARE(main.box("die6result")->palette().color(QPalette::Text), yellow);
+        QCOMPARE(main.box("die4result")->text(), four);
+        QCOMPARE(main.box("ActualDiceRollsText")->text(), line);
+        QVERIFY(main.child<QAction>("ShowActual")->isChecked());
+        QVERIFY(main.window.isVisible());
+    }
+
+    void errorMessageBoxIsModalAndAnswered() {
+        // The program's own reporter: a modal message box, answered here as a user would.
+        MessageBoxReporter messageBox;
+        DieRollMain window(nullptr, &messageBox);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QLineEdit*>(QStringLiteral("die12num"))->setText(QString());
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            shown = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            QTest::keyClick(modal, Qt::Key_Enter);
+        });
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("die12")), Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("The number of twelve-sided dice is empty. Enter a whole "
+                                       "number from -32768 to 32767."));
+        QVERIFY(window.isVisible());
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("die6num") << "Number of six-sided dice";
+        QTest::newRow("die6") << "Roll six-sided dice";
+        QTest::newRow("die6result") << "Six-sided dice total";
+        QTest::newRow("Die4") << "Roll four-sided dice";
+        QTest::newRow("die20num") << "Number of twenty-sided dice";
+        QTest::newRow("die10result") << "Ten-sided dice total";
+        QTest::newRow("ActualDiceRollsText") << "Actual rolls";
+    }
+    void accessibleNames() {
+        QFETCH(QString, name);
+        ShownMainWindow main;
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(main.child(QTest::currentDataTag()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void pictureIsAButtonThatRollsForAssistiveTechnology() {
+        ShownMainWindow main;
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(main.child("die8"));
+        QCOMPARE(picture->role(), QAccessible::Button);
+        QAccessibleActionInterface* actions = picture->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!main.box("die8result")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(DieRollMainTest)
+#include "DieRollMainTest.moc"

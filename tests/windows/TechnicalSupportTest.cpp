@@ -1,0 +1,164 @@
+#include "TechnicalSupport.h"
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+
+using namespace kestrine;
+
+namespace {
+
+QList<TechnicalSupport*> openSupportWindows() {
+    QList<TechnicalSupport*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* support = qobject_cast<TechnicalSupport*>(widget); support && support->isVisible()) {
+            open << support;
+        }
+    }
+    return open;
+}
+
+TechnicalSupport* openAbout(ShownMainWindow& main) {
+    main.child<QAction>("About")->trigger();
+    TechnicalSupport* support = main.window.technicalSupport();
+    if (support) {
+        if (!QTest::qWaitForWindowExposed(support)) {
+            return nullptr;
+        }
+    }
+    return support;
+}
+
+} // namespace
+
+class TechnicalSupportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
+    void cleanup() {
+        for (TechnicalSupport* support : openSupportWindows()) {
+            support->close();
+        }
+        QTRY_VERIFY(openSupportWindows().isEmpty());
+    }
+
+    void aboutOpensOneModelessFixedToolWindowInTheCentre() {
+        ShownMainWindow main;
+        TechnicalSupport* support = openAbout(main);
+        QVERIFY(support);
+        QCOMPARE(support->windowTitle(), QStringLiteral("Technical Support"));
+        QVERIFY(!support->isModal());
+        QCOMPARE(support->parentWidget(), nullptr);
+        QVERIFY(support->windowFlags().testFlag(Qt::Tool)); // kept out of the taskbar
+        QVERIFY(!support->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!support->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(support->size(), QSize(549, 208)); // 8235 x 3120 twips
+        QCOMPARE(support->minimumSize(), support->maximumSize());
+        const QPoint screenCentre = support->screen()->availableGeometry().center();
+        QVERIFY2((support->frameGeometry().center() - screenCentre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("centre %1,%2 on a screen centred at %3,%4")
+                                .arg(support->frameGeometry().center().x())
+                                .arg(support->frameGeometry().center().y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+
+        main.child<QAction>("About")->trigger();
+        QCOMPARE(main.window.technicalSupport(), support);
+        QCOMPARE(openSupportWindows().size(), 1);
+    }
+
+    void controlsAreLaidOutAsDesigned_data() {
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Label1") << QRect(2040, 1680, 6015, 1215);
+        QTest::newRow("Image2") << QRect(120, 120, 4245, 1305);
+        QTest::newRow("Image1") << QRect(-360, -480, 8805, 4020);
+    }
+    void controlsAreLaidOutAsDesigned() {
+        QFETCH(QRect, twips);
+        ShownMainWindow main;
+        TechnicalSupport* support = openAbout(main);
+        auto* control = support->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
+                                            twips.height() / 15));
+        // The wordmark lies behind everything else.
+        QCOMPARE(support->children().indexOf(support->findChild<QLabel*>("Image1")), 0);
+    }
+
+    void pictures() {
+        ShownMainWindow main;
+        TechnicalSupport* support = openAbout(main);
+        QCOMPARE(support->findChild<QLabel*>("Image2")->pixmap().size(), QSize(587, 151));
+        QCOMPARE(support->findChild<QLabel*>("Image1")->pixmap().size(), QSize(363, 68));
+        QVERIFY(support->findChild<QLabel*>("Image1")->hasScaledContents());
+    }
+
+    void supportTextReadsAsDesigned() {
+        ShownMainWindow main;
+        TechnicalSupport* support = openAbout(main);
+        auto* label = support->findChild<QLabel*>("Label1");
+        const QString text = label->text();
+        static const QRegularExpression pattern(QStringLiteral(
+            R"(^This product was developed by Orvenal Technology Services\.  For technical )"
+            R"(support please contact us at (.+555-01\d\d) or (.+555-01\d\d)\. You may fax us )"
+            R"(at (.+555-01\d\d)\. You can also visit us on the web at (\S+\.example), or )"
+            R"(email us at (\S+@\S+\.example)\.$)"));
+        QVERIFY2(pattern.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(label->textFormat(), Qt::PlainText); // two blanks stay two blanks
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+        QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(label->font().pointSizeF(), 9.75);
+        QVERIFY(label->font().bold());
+        QVERIFY(!label->autoFillBackground()); // the wordmark shows through
+
+        // Assistive technology reads the whole text, and names the logo.
+        QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(readable->text(QAccessible::Name).contains(QStringLiteral("555-01")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(support->findChild<QLabel*>("Image2"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Orvenal Technology Services logo"));
+    }
+
+    void mainWindowStaysUsableAndUntouched() {
+        ShownMainWindow main;
+        main.box("die8num")->setText(QStringLiteral("3"));
+        TechnicalSupport* support = openAbout(main);
+        QTest::mouseClick(main.child("die8"), Qt::LeftButton);
+        const QString total = main.box("die8result")->text();
+        QVERIFY(!total.isEmpty());
+
+        support->close();
+        QTRY_VERIFY(openSupportWindows().isEmpty());
+        QVERIFY(main.window.isVisible());
+        QCOMPARE(main.box("die8num")->text(), QStringLiteral("3"));
+        QCOMPARE(main.box("die8result")->text(), total);
+        QVERIFY(main.child<QAction>("QuickRolling")->isChecked());
+
+        // Moved and closed, it opens again in the centre.
+        support->move(0, 0);
+        support->close();
+        QCOMPARE(openAbout(main), support);
+        QCOMPARE(openSupportWindows().size(), 1);
+        QVERIFY(support->geometry().center() != QPoint(support->width() / 2, support->height() / 2));
+    }
+
+    void exitClosesOnlyTheMainWindow() {
+        ShownMainWindow main;
+        TechnicalSupport* support = openAbout(main);
+        QTest::mouseClick(main.child("OK"), Qt::LeftButton);
+        QVERIFY(!main.window.isVisible());
+        QVERIFY(support->isVisible());
+        // It counts as an open window: the program runs on until it is closed.
+        QVERIFY(support->testAttribute(Qt::WA_QuitOnClose));
+    }
+};
+
+QTEST_MAIN(TechnicalSupportTest)
+#include "TechnicalSupportTest.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "DieRollMain.h"
+#include "ErrorReporter.h"
+#include "Generator.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace kestrine {
+
+// Answers every error report at once and keeps the messages.
+class RecordingReporter final : public ErrorReporter {
+public:
+    void report(QWidget*, const QString& message) override { messages << message; }
+    QStringList messages;
+};
+
+// A seeded generator that also counts re-seeds: one per pass of a roll.
+class CountingRandom final : public RandomSource {
+public:
+    explicit CountingRandom(int* reseeds) : generator_(7, clock_), reseeds_(reseeds) {}
+    void reseedFromClock() override {
+        ++*reseeds_;
+        generator_.reseedFromClock();
+    }
+    float nextSingle() override { return generator_.nextSingle(); }
+
+private:
+    SystemClock clock_;
+    Generator generator_;
+    int* reseeds_;
+};
+
+// A main window as the program starts it: shown, active, with the focus on Exit.
+struct ShownMainWindow {
+    explicit ShownMainWindow(std::unique_ptr<RandomSource> random = nullptr)
+        : window(std::move(random), &reporter) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window)) {
+            qWarning("main window did not become active");
+        }
+    }
+
+    template <typename T = QWidget> T* child(const char* name) const {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        if (!found) {
+            qFatal("no control named %s", name);
+        }
+        return found;
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+
+    RecordingReporter reporter;
+    DieRollMain window;
+};
+
+} // namespace kestrine

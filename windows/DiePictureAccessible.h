@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace kestrine {
+
+class DiePicture;
+
+// A die picture is a button to assistive technology: it has a name ("Roll six-sided dice")
+// and a press action that rolls, as a click does.
+class DiePictureAccessible final : public QAccessibleWidget {
+public:
+    explicit DiePictureAccessible(DiePicture* picture);
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+    // Makes Qt's accessibility use this class for every die picture; safe to call repeatedly.
+    static void install();
+};
+
+} // namespace kestrine
