@@ -1,0 +1,80 @@
+// A user's view of a window on a real X server, for the end-to-end test:
+//   xprobe pixels WINDOW RRGGBB   how many pixels of the window show about that colour
+//   xprobe close WINDOW           asks the window to close, as its frame's close button does
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int countPixels(Display* display, Window window, unsigned long rgb) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        return -1;
+    }
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
+                              AllPlanes, ZPixmap);
+    if (!image) {
+        return -1;
+    }
+    const auto near = [](unsigned long a, unsigned long b) {
+        return std::labs(static_cast<long>(a) - static_cast<long>(b)) <= 40;
+    };
+    int count = 0;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            const unsigned long r = (pixel & image->red_mask) >> 16;
+            const unsigned long g = (pixel & image->green_mask) >> 8;
+            const unsigned long b = pixel & image->blue_mask;
+            if (near(r, rgb >> 16) && near(g, (rgb >> 8) & 0xFF) && near(b, rgb & 0xFF)) {
+                ++count;
+            }
+        }
+    }
+    XDestroyImage(image);
+    return count;
+}
+
+void askToClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: xprobe pixels WINDOW RRGGBB | xprobe close WINDOW\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xprobe: no X display\n");
+        return 2;
+    }
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const std::string command = argv[1];
+    int status = 0;
+    if (command == "pixels" && argc == 4) {
+        std::printf("%d\n", countPixels(display, window, std::strtoul(argv[3], nullptr, 16)));
+    } else if (command == "close") {
+        askToClose(display, window);
+    } else {
+        std::fprintf(stderr, "xprobe: unknown command\n");
+        status = 2;
+    }
+    XCloseDisplay(display);
+    return status;
+}
