@@ -155,7 +155,9 @@ void MainWindowBehaviour::Clear_Click() {
     window_.focusExitButton();
 }
 
-void MainWindowBehaviour::OK_Click() { window_.unload(); }
+void MainWindowBehaviour::OK_Click() {
+    window_.unload();
+}
 
 void MainWindowBehaviour::OK_KeyPress(Integer KeyAscii) {
     const Text c = characterToText(KeyAscii);

@@ -14,8 +14,12 @@ namespace kestrine {
 
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // A number as written: its sign, its significant digits and where the decimal point falls
 // among them once the exponent is applied. The value is 0.d1d2d3... * 10^pointPosition.
@@ -149,7 +153,8 @@ Integer parseInteger(const Text& text) {
     // A point left of the first significant digit means a value below 0.1: it rounds to 0.
 
     const long value = number.negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max()) {
+    if (value < std::numeric_limits<Integer>::min() ||
+        value > std::numeric_limits<Integer>::max()) {
         raiseOverflow();
     }
     return static_cast<Integer>(value);

@@ -18,8 +18,12 @@ std::string describe(ErrorNumber number) {
 
 RuntimeError::RuntimeError(ErrorNumber number) : number_(number), description_(describe(number)) {}
 
-void raiseOverflow() { throw RuntimeError(ErrorNumber::Overflow); }
+void raiseOverflow() {
+    throw RuntimeError(ErrorNumber::Overflow);
+}
 
-void raiseTypeMismatch() { throw RuntimeError(ErrorNumber::TypeMismatch); }
+void raiseTypeMismatch() {
+    throw RuntimeError(ErrorNumber::TypeMismatch);
+}
 
 } // namespace kestrine

@@ -18,7 +18,9 @@ QAccessibleInterface* forDiePictures(const QString& className, QObject* object) 
 DiePictureAccessible::DiePictureAccessible(DiePicture* picture)
     : QAccessibleWidget(picture, QAccessible::Button) {}
 
-QStringList DiePictureAccessible::actionNames() const { return {pressAction()}; }
+QStringList DiePictureAccessible::actionNames() const {
+    return {pressAction()};
+}
 
 void DiePictureAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) {

@@ -12,11 +12,11 @@
 #include "TextBox.h"
 #include "Twips.h"
 
-#include <QMenuBar>
-#include <QScreen>
-
 #include <algorithm>
 #include <vector>
+
+#include <QMenuBar>
+#include <QScreen>
 
 namespace kestrine {
 
@@ -43,7 +43,9 @@ const SlotHandlers& handlersFor(int faces) {
                          [faces](const SlotHandlers& h) { return h.faces == faces; });
 }
 
-QString kindOf(int faces) { return QString::fromStdU16String(slotWithFaces(static_cast<Integer>(faces)).kind); }
+QString kindOf(int faces) {
+    return QString::fromStdU16String(slotWithFaces(static_cast<Integer>(faces)).kind);
+}
 
 QString capitalised(QString text) {
     text[0] = text[0].toUpper();
@@ -164,7 +166,8 @@ void DieRollMain::buildControls() {
             break;
         }
         widget->setObjectName(QString::fromLatin1(control.name));
-        widget->setGeometry(twips.toPixels(control.left, control.top, control.width, control.height));
+        widget->setGeometry(
+            twips.toPixels(control.left, control.top, control.width, control.height));
         if (control.tabIndex >= 0) {
             tabStops.emplace_back(control.tabIndex, widget);
         }
@@ -217,7 +220,9 @@ void DieRollMain::setTextColour(Box which, Colour colour) {
     box(which)->setTextColour(colourFromBgr(colour));
 }
 
-void DieRollMain::repaintNow(Box which) { box(which)->repaint(); }
+void DieRollMain::repaintNow(Box which) {
+    box(which)->repaint();
+}
 
 void DieRollMain::setActualRollsVisible(bool visible) {
     box(Box::ActualDiceRollsText)->setVisible(visible);
@@ -227,9 +232,13 @@ void DieRollMain::setChecked(MenuItem item, bool checked) {
     (item == MenuItem::ShowActual ? showActual_ : quickRolling_)->setChecked(checked);
 }
 
-void DieRollMain::focusExitButton() { exitButton_->setFocus(Qt::OtherFocusReason); }
+void DieRollMain::focusExitButton() {
+    exitButton_->setFocus(Qt::OtherFocusReason);
+}
 
-void DieRollMain::unload() { close(); }
+void DieRollMain::unload() {
+    close();
+}
 
 void DieRollMain::reportError(const Text& message) {
     showPendingLine();

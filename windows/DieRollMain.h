@@ -6,11 +6,11 @@
 #include "MainWindowBehaviour.h"
 #include "TechnicalSupport.h"
 
-#include <QMainWindow>
-
 #include <array>
 #include <memory>
 #include <optional>
+
+#include <QMainWindow>
 
 class QAction;
 

@@ -55,8 +55,8 @@ TechnicalSupport::TechnicalSupport()
     setAutoFillBackground(true);
 
     // Created from the back to the front: the wordmark is the background of everything.
-    QLabel* wordmark =
-        picture(QStringLiteral(":/pictures/wordmark.jpg"), twips.toPixels(-360, -480, 8805, 4020), this);
+    QLabel* wordmark = picture(QStringLiteral(":/pictures/wordmark.jpg"),
+                               twips.toPixels(-360, -480, 8805, 4020), this);
     wordmark->setObjectName(QStringLiteral("Image1"));
     wordmark->setAccessibleName(QString()); // decoration only
 

@@ -57,7 +57,9 @@ public:
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<float> script) : script_(std::move(script)) {}
-    static float forDie(int value, int faces) { return (static_cast<float>(value) - 0.5F) / static_cast<float>(faces); }
+    static float forDie(int value, int faces) {
+        return (static_cast<float>(value) - 0.5F) / static_cast<float>(faces);
+    }
 
     void reseedFromClock() override { ++reseeds; }
     float nextSingle() override { return script_.at(next_++ % script_.size()); }

@@ -1,12 +1,12 @@
+#include "MainWindowBehaviour.h"
+
 #include "Clock.h"
 #include "Conversions.h"
 #include "FakeWindow.h"
 #include "Generator.h"
-#include "MainWindowBehaviour.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <set>
 #include <string>
@@ -138,12 +138,18 @@ struct KeyRow {
 };
 
 const KeyRow keyRows[] = {
-    {"four", u'4', "die4result"},     {"six", u'6', "die6result"},
-    {"eight", u'8', "die8result"},    {"zero_is_ten", u'0', "die10result"},
-    {"two_is_twelve", u'2', "die12result"}, {"t_is_twenty", u't', "die20result"},
-    {"capital_T", u'T', nullptr},     {"one", u'1', nullptr},
-    {"five", u'5', nullptr},          {"seven", u'7', nullptr},
-    {"nine", u'9', nullptr},          {"enter", u'\r', nullptr},
+    {"four", u'4', "die4result"},
+    {"six", u'6', "die6result"},
+    {"eight", u'8', "die8result"},
+    {"zero_is_ten", u'0', "die10result"},
+    {"two_is_twelve", u'2', "die12result"},
+    {"t_is_twenty", u't', "die20result"},
+    {"capital_T", u'T', nullptr},
+    {"one", u'1', nullptr},
+    {"five", u'5', nullptr},
+    {"seven", u'7', nullptr},
+    {"nine", u'9', nullptr},
+    {"enter", u'\r', nullptr},
     {"non_ascii", u'\u0663', nullptr},
 };
 
@@ -160,11 +166,11 @@ TEST_P(KeysOnExit, RollTheirSlotOrNothing) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), std::string("colour ") + row.rolledResult + " C0C0C0");
     EXPECT_EQ(log.back(), std::string("colour ") + row.rolledResult + " 00FFFF");
-    EXPECT_FALSE(text(static_cast<Box>(std::find_if(std::begin(dieSlots), std::end(dieSlots),
-                                                    [&](const DieSlot& s) {
-                                                        return s.key == row.key;
-                                                    })->result))
-                     .empty());
+    EXPECT_FALSE(
+        text(static_cast<Box>(std::find_if(std::begin(dieSlots), std::end(dieSlots),
+                                           [&](const DieSlot& s) { return s.key == row.key; })
+                                  ->result))
+            .empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeysOnExit, testing::ValuesIn(keyRows),
@@ -190,9 +196,12 @@ struct StepRow {
 };
 
 const StepRow stepRows[] = {
-    {"seven", u"7", u"8"},           {"minus_one", u"-1", u"0"},
-    {"fraction", u"2.5", u"3.5"},    {"blanks", u" 4 ", u"5"},
-    {"exponent", u"1e3", u"1001"},   {"past_integers", u"32767", u"32768"},
+    {"seven", u"7", u"8"},
+    {"minus_one", u"-1", u"0"},
+    {"fraction", u"2.5", u"3.5"},
+    {"blanks", u" 4 ", u"5"},
+    {"exponent", u"1e3", u"1001"},
+    {"past_integers", u"32767", u"32768"},
     {"large", u"1e20", u"100000000000000000000"},
 };
 
@@ -254,7 +263,8 @@ TEST_F(MainWindow, ZeroDiceShowZeroAndOnlyTheHead) {
 
 TEST_F(MainWindow, LineHeadShowsTheCountAsConverted) {
     behaviour.QuickRolling_Click();
-    for (const auto& [typed, head] : {std::pair{u"03", "3d6: "}, {u" 2.5 ", "2d6: "}, {u"3.5", "4d6: "}}) {
+    for (const auto& [typed, head] :
+         {std::pair{u"03", "3d6: "}, {u" 2.5 ", "2d6: "}, {u"3.5", "4d6: "}}) {
         setText(Box::die6num, typed);
         behaviour.die6_Click();
         EXPECT_TRUE(narrow(text(Box::ActualDiceRollsText)).starts_with(head)) << head;
@@ -277,12 +287,22 @@ struct RollErrorRow {
 };
 
 const RollErrorRow rollErrorRows[] = {
-    {"empty", u"", "The number of twenty-sided dice is empty. Enter a whole number from -32768 to 32767."},
-    {"blank", u"  ", "The number of twenty-sided dice is empty. Enter a whole number from -32768 to 32767."},
-    {"letters", u"abc", "The number of twenty-sided dice, \"abc\", is not a number. Enter a whole number from -32768 to 32767."},
-    {"above_range", u"40000", "The number of twenty-sided dice, \"40000\", is outside the allowed range. Enter a whole number from -32768 to 32767."},
-    {"below_range", u"-32769", "The number of twenty-sided dice, \"-32769\", is outside the allowed range. Enter a whole number from -32768 to 32767."},
-    {"long_junk_is_cut", Text(100, u'x'), "The number of twenty-sided dice, \"" + std::string(40, 'x') + "?\", is not a number. Enter a whole number from -32768 to 32767."},
+    {"empty", u"",
+     "The number of twenty-sided dice is empty. Enter a whole number from -32768 to 32767."},
+    {"blank", u"  ",
+     "The number of twenty-sided dice is empty. Enter a whole number from -32768 to 32767."},
+    {"letters", u"abc",
+     "The number of twenty-sided dice, \"abc\", is not a number. Enter a whole number from -32768 "
+     "to 32767."},
+    {"above_range", u"40000",
+     "The number of twenty-sided dice, \"40000\", is outside the allowed range. Enter a whole "
+     "number from -32768 to 32767."},
+    {"below_range", u"-32769",
+     "The number of twenty-sided dice, \"-32769\", is outside the allowed range. Enter a whole "
+     "number from -32768 to 32767."},
+    {"long_junk_is_cut", Text(100, u'x'),
+     "The number of twenty-sided dice, \"" + std::string(40, 'x') +
+         "?\", is not a number. Enter a whole number from -32768 to 32767."},
 };
 
 class RollErrors : public MainWindow, public testing::WithParamInterface<RollErrorRow> {};
@@ -300,7 +320,7 @@ TEST_P(RollErrors, AreReportedOnceAndLeaveEverythingAsItWas) {
     behaviour.die20_Click();
     ASSERT_EQ(window.errors.size(), 1U);
     EXPECT_EQ(narrow(window.errors[0]), GetParam().message);
-    EXPECT_EQ(window.screen(), before); // the result box is yellow again, all else untouched
+    EXPECT_EQ(window.screen(), before);     // the result box is yellow again, all else untouched
     EXPECT_EQ(window.takeLog().size(), 3U); // grey, yellow, report: no further passes
     EXPECT_EQ(behaviour.RollingPasses(), 500);
 }
@@ -358,7 +378,8 @@ struct StepErrorRow {
 const StepErrorRow stepErrorRows[] = {
     {"empty", u"", "Cannot add one to the number of six-sided dice: the box is empty."},
     {"letters", u"1x", "Cannot add one to the number of six-sided dice: \"1x\" is not a number."},
-    {"too_large", u"1e400", "Cannot add one to the number of six-sided dice: \"1e400\" is too large."},
+    {"too_large", u"1e400",
+     "Cannot add one to the number of six-sided dice: \"1e400\" is too large."},
 };
 
 class StepErrors : public MainWindow, public testing::WithParamInterface<StepErrorRow> {};

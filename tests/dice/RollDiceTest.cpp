@@ -4,9 +4,8 @@
 #include "MainWindowBehaviour.h"
 #include "RuntimeError.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 

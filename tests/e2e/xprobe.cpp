@@ -3,7 +3,6 @@
 //   xprobe close WINDOW           asks the window to close, as its frame's close button does
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +15,8 @@ int countPixels(Display* display, Window window, unsigned long rgb) {
     if (!XGetWindowAttributes(display, window, &attributes)) {
         return -1;
     }
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) {
         return -1;
     }

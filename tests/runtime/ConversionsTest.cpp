@@ -1,9 +1,9 @@
 #include "Conversions.h"
+
 #include "RuntimeError.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>
@@ -75,7 +75,11 @@ const NumberSyntaxRow numberSyntax[] = {
     {"digit_group", u"1,000", mismatch, mismatch},
     {"arabic_indic_digit", u"\u0663", mismatch, mismatch},
     {"fullwidth_digit", u"\uFF13", mismatch, mismatch},
-    {"embedded_nul", Text(u"1\0" u"2", 3), mismatch, mismatch},
+    {"embedded_nul",
+     Text(u"1\0"
+          u"2",
+          3),
+     mismatch, mismatch},
 };
 
 class NumberSyntax : public testing::TestWithParam<NumberSyntaxRow> {};
@@ -87,7 +91,8 @@ TEST_P(NumberSyntax, TextToIntegerAndDouble) {
     EXPECT_EQ(asDouble, row.asDouble);
     if (std::holds_alternative<double>(asDouble)) {
         // -0 and 0 compare equal; the sign of zero must still come through.
-        EXPECT_EQ(std::signbit(std::get<double>(asDouble)), std::signbit(std::get<double>(row.asDouble)));
+        EXPECT_EQ(std::signbit(std::get<double>(asDouble)),
+                  std::signbit(std::get<double>(row.asDouble)));
     }
 }
 
@@ -128,8 +133,10 @@ TEST(DoubleToInteger, TakesTheLargestWholeNumberNotAbove) {
     EXPECT_EQ(floorToInteger(-0.5), -1);
     EXPECT_EQ(floorToInteger(32767.99), 32767);
     EXPECT_EQ(floorToInteger(-32768.0), -32768);
-    for (double outside : {32768.0, -32768.01, 1e300, std::nan(""), std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(outcomeOf<Integer>(floorToInteger, outside), Outcome<Integer>(overflow)) << outside;
+    for (double outside :
+         {32768.0, -32768.01, 1e300, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(outcomeOf<Integer>(floorToInteger, outside), Outcome<Integer>(overflow))
+            << outside;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Integer.h"
+
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,9 @@ using namespace kestrine;
 
 namespace {
 
-QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+QColor rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
 const QColor teal = rgb(0, 64, 64);
 const QColor yellow = rgb(255, 255, 0);
 const QColor lightGrey = rgb(192, 192, 192);
@@ -64,7 +66,8 @@ private slots:
         const char* faces[] = {"4", "6", "8", "10", "12", "20"};
         for (int i = 0; i < 6; ++i) {
             QTest::addRow("die%snum", faces[i]) << QRect(columns[i], 120, 1215, 450);
-            QTest::addRow(i == 0 ? "Die%s" : "die%s", faces[i]) << QRect(columns[i], 600, 1200, 1155);
+            QTest::addRow(i == 0 ? "Die%s" : "die%s", faces[i])
+                << QRect(columns[i], 600, 1200, 1155);
             QTest::addRow("die%sresult", faces[i]) << QRect(columns[i], 1920, 1215, 495);
         }
         QTest::newRow("Clear") << QRect(240, 2640, 1215, 375);
@@ -118,7 +121,8 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("die10num") << lightGrey << "Liberation Sans" << 14.25 << false;
         QTest::newRow("die10result") << yellow << "Liberation Serif" << 18.0 << true;
-        QTest::newRow("ActualDiceRollsText") << rgb(224, 224, 224) << "Liberation Serif" << 12.0 << true;
+        QTest::newRow("ActualDiceRollsText")
+            << rgb(224, 224, 224) << "Liberation Serif" << 12.0 << true;
     }
     void coloursAndFonts() {
         QFETCH(QColor, text);
@@ -155,10 +159,10 @@ private slots:
     void focusStartsOnExitAndTabsInDesignOrder() {
         ShownMainWindow main;
         QCOMPARE(QApplication::focusWidget(), main.child("OK"));
-        const QStringList expected{"die4result", "die6result", "die8result", "die10result",
-                                   "die12result", "die20result", "die4num", "die8num",
-                                   "die10num", "die12num", "die20num", "die6num",
-                                   "Clear", "OK"}; // the hidden line is skipped
+        const QStringList expected{"die4result",  "die6result",  "die8result", "die10result",
+                                   "die12result", "die20result", "die4num",    "die8num",
+                                   "die10num",    "die12num",    "die20num",   "die6num",
+                                   "Clear",       "OK"}; // the hidden line is skipped
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -231,15 +235,24 @@ private slots:
     void keysOnExit_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("rolled"); // empty: nothing happens
-        QTest::newRow("4") << "4" << "die4result";
-        QTest::newRow("6") << "6" << "die6result";
-        QTest::newRow("8") << "8" << "die8result";
-        QTest::newRow("0") << "0" << "die10result";
-        QTest::newRow("2") << "2" << "die12result";
-        QTest::newRow("t") << "t" << "die20result";
-        QTest::newRow("T") << "T" << "";
-        QTest::newRow("5") << "5" << "";
-        QTest::newRow("a") << "a" << "";
+        QTest::newRow("4") << "4"
+                           << "die4result";
+        QTest::newRow("6") << "6"
+                           << "die6result";
+        QTest::newRow("8") << "8"
+                           << "die8result";
+        QTest::newRow("0") << "0"
+                           << "die10result";
+        QTest::newRow("2") << "2"
+                           << "die12result";
+        QTest::newRow("t") << "t"
+                           << "die20result";
+        QTest::newRow("T") << "T"
+                           << "";
+        QTest::newRow("5") << "5"
+                           << "";
+        QTest::newRow("a") << "a"
+                           << "";
     }
     void keysOnExit() {
         QFETCH(QString, typed);
@@ -328,7 +341,8 @@ private slots:
             main.box("die10num")->setText(QLatin1String(count));
             QTest::mouseClick(main.child("die10"), Qt::LeftButton);
             const QString line = main.box("ActualDiceRollsText")->text();
-            QVERIFY2(line.startsWith(QLatin1String(count) + QStringLiteral("d10: ")), qPrintable(line));
+            QVERIFY2(line.startsWith(QLatin1String(count) + QStringLiteral("d10: ")),
+                     qPrintable(line));
             QCOMPARE(sumOfDice(line), main.box("die10result")->text().toInt());
         }
     }

@@ -1,4 +1,5 @@
 #include "TechnicalSupport.h"
+
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -15,7 +16,8 @@ namespace {
 QList<TechnicalSupport*> openSupportWindows() {
     QList<TechnicalSupport*> open;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* support = qobject_cast<TechnicalSupport*>(widget); support && support->isVisible()) {
+        if (auto* support = qobject_cast<TechnicalSupport*>(widget);
+            support && support->isVisible()) {
             open << support;
         }
     }
@@ -85,8 +87,8 @@ private slots:
         TechnicalSupport* support = openAbout(main);
         auto* control = support->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
         QVERIFY(control);
-        QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
-                                            twips.height() / 15));
+        QCOMPARE(control->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
         // The wordmark lies behind everything else.
         QCOMPARE(support->children().indexOf(support->findChild<QLabel*>("Image1")), 0);
     }
@@ -146,7 +148,8 @@ private slots:
         support->close();
         QCOMPARE(openAbout(main), support);
         QCOMPARE(openSupportWindows().size(), 1);
-        QVERIFY(support->geometry().center() != QPoint(support->width() / 2, support->height() / 2));
+        QVERIFY(support->geometry().center() !=
+                QPoint(support->width() / 2, support->height() / 2));
     }
 
     void exitClosesOnlyTheMainWindow() {

@@ -4,12 +4,12 @@
 #include "ErrorReporter.h"
 #include "Generator.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
-
-#include <memory>
 
 namespace kestrine {
 
