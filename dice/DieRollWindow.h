@@ -42,7 +42,7 @@ public:
     virtual ~DieRollWindow() = default;
 
     virtual Text text(Box box) const = 0;
-    virtual void setText(Box box, const Text& text) = 0;
+    virtual void setText(Box box, TextView text) = 0;
     virtual void setTextColour(Box box, Colour colour) = 0;
     // Draws the box on the screen before returning, without handling any other event.
     virtual void repaintNow(Box box) = 0;

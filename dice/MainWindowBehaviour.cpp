@@ -3,6 +3,8 @@
 #include "Conversions.h"
 #include "RuntimeError.h"
 
+#include <type_traits>
+
 namespace kestrine {
 
 namespace {
@@ -65,46 +67,87 @@ void MainWindowBehaviour::Form_Load() {
 }
 
 Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
-    // The line is built here and written once: reading the box back for every append would
-    // make a roll cost grow with the square of its count. On an error the line is written as
-    // far as it got, exactly as appending die by die would have left it.
-    Text& line = line_;
-    line.clear();
-    appendIntegerText(line, count);
-    line += u'd';
-    appendIntegerText(line, faces);
-    line += u": ";
+    // The line is written into scratch space and handed to the window once: reading the box
+    // back for every append, as a line built die by die in the box would, costs time growing
+    // with the square of the count. On an error the line goes to the window as far as it got,
+    // exactly as appending die by die would have left it.
+    //
+    // Room: the head "-32768d-32768: " is 15 characters, each die at most "-32768 + " (9),
+    // the tail at most "= -32768" (8).
+    const std::size_t dice = count > 0 ? static_cast<std::size_t>(count) : 0;
+    const std::size_t room = 15 + dice * 9 + 8;
+    if (line_.size() < room) {
+        line_.resize(room);
+    }
+    char16_t* const begin = line_.data();
+    char16_t* out = begin;
+    out = writeIntegerText(out, count);
+    *out++ = u'd';
+    out = writeIntegerText(out, faces);
+    *out++ = u':';
+    *out++ = u' ';
+    const auto writeLine = [&] {
+        window_.setText(Box::ActualDiceRollsText, TextView(begin, static_cast<std::size_t>(out - begin)));
+    };
 
     random_.reseedFromClock();
+    draws_.resize(dice);
+    random_.nextSingles(draws_);
 
-    Integer total = 0;
     // Faces are taken as a Single, but the product and the sum are formed in double precision,
     // where both are exact: rounding the sum to a Single could lift the largest r below 1 to
-    // faces + 1 (5 on four faces, 9 on eight).
+    // faces + 1 (5 on four faces, 9 on eight). For any faces in the Integer range the whole
+    // part lies in the Integer range too, so taking it cannot overflow.
     const double facesSingle = static_cast<float>(faces);
-    try {
-        for (Integer i = 1; i <= count;) {
-            const double r = random_.nextSingle();
-            const Integer value = floorToInteger(r * facesSingle + 1.0);
-            appendIntegerText(line, value);
-            line += u' ';
-            if (i < count) {
-                line += u"+ ";
+    int total = 0;
+    const float* const draws = draws_.data();
+    const auto rollAll = [&](auto checked) {
+        char16_t* at = out; // a local copy the compiler can keep in a register
+        for (int i = 1; i <= count; ++i) {
+            const double exact = static_cast<double>(draws[i - 1]) * facesSingle + 1.0;
+            int value = static_cast<int>(exact);
+            // Truncation is the whole part for all but negative values, which only negative
+            // faces give; those take the checked path.
+            if (checked && exact < value) {
+                --value;
             }
-            total = addChecked(total, value);
-            i = addChecked(i, 1);
+            // Every die is followed by " + "; the last one's "+ " is taken back below.
+            if (value >= 0 && value < 10) {
+                at[0] = static_cast<char16_t>(u'0' + value);
+                at += 1;
+            } else {
+                at = writeIntegerText(at, value);
+            }
+            at[0] = u' ';
+            at[1] = u'+';
+            at[2] = u' ';
+            at += 3;
+            total += value;
+            // The running total, then the die counter (32767 cannot step to 32768), are
+            // Integers.
+            if (checked && (total > 32767 || total < -32768 || i == 32767)) {
+                out = i == count ? at - 2 : at;
+                writeLine();
+                raiseOverflow();
+            }
         }
-    } catch (const RuntimeError&) {
-        window_.setText(Box::ActualDiceRollsText, line);
-        throw;
+        out = count > 0 ? at - 2 : at;
+    };
+    // When even the highest roll of every die stays within range, nothing can overflow and
+    // the loop runs without checks; that is the common case by far.
+    if (faces >= 0 && count < 32767 && static_cast<long>(count) * faces <= 32767) {
+        rollAll(std::false_type{});
+    } else {
+        rollAll(std::true_type{});
     }
     if (count > 1) {
-        line += u"= ";
-        appendIntegerText(line, total);
+        *out++ = u'=';
+        *out++ = u' ';
+        out = writeIntegerText(out, total);
     }
-    window_.setText(Box::ActualDiceRollsText, line);
+    writeLine();
     window_.focusExitButton();
-    return total;
+    return static_cast<Integer>(total);
 }
 
 void MainWindowBehaviour::rollRequest(const DieSlot& slot) {

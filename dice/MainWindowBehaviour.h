@@ -6,6 +6,8 @@
 #include "RandomSource.h"
 #include "Text.h"
 
+#include <vector>
+
 namespace kestrine {
 
 // The main window's event handlers and the two values they share. Every handler works on the
@@ -60,7 +62,9 @@ private:
     RandomSource& random_;
     Boolean ActualRollsShown_ = False;
     Integer RollingPasses_ = quickRollingPasses;
-    Text line_; // the actual rolls line under construction, kept to reuse its capacity
+    // Scratch space of the roll routine, kept between calls so that rolling allocates nothing.
+    std::vector<float> draws_;
+    std::vector<char16_t> line_;
 };
 
 } // namespace kestrine

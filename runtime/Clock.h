@@ -12,7 +12,7 @@ public:
     virtual std::uint64_t now() = 0;
 };
 
-// The system's real-time clock, in nanoseconds.
+// The system's real-time clock, in nanoseconds since 1970.
 class SystemClock final : public Clock {
 public:
     std::uint64_t now() override;

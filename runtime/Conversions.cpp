@@ -183,17 +183,9 @@ double parseDouble(const Text& text) {
 }
 
 void appendIntegerText(Text& text, Integer value) {
-    std::array<char16_t, 8> buffer{};
-    std::size_t at = buffer.size();
-    int magnitude = value < 0 ? -int{value} : int{value};
-    do {
-        buffer[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) {
-        buffer[--at] = u'-';
-    }
-    text.append(buffer.data() + at, buffer.size() - at);
+    std::array<char16_t, 6> buffer{};
+    const char16_t* end = writeIntegerText(buffer.data(), value);
+    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 Text integerToText(Integer value) {

@@ -24,8 +24,31 @@ double parseDouble(const Text& text);
 // Decimal digits with "-" before negatives and no blanks: 12 gives "12".
 Text integerToText(Integer value);
 
-// Appends integerToText(value) to text without a temporary; the roll loop lives on this.
+// Appends integerToText(value) to text without a temporary.
 void appendIntegerText(Text& text, Integer value);
+
+// Writes integerToText(value) at out, which has room for 6 characters, and returns the end.
+// Inline: the roll loop writes every die with it.
+inline char16_t* writeIntegerText(char16_t* out, int value) {
+    if (value >= 0 && value < 10) {
+        *out++ = static_cast<char16_t>(u'0' + value);
+        return out;
+    }
+    if (value < 0) {
+        *out++ = u'-';
+        value = -value;
+    }
+    char16_t digits[5];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0) {
+        *out++ = digits[--n];
+    }
+    return out;
+}
 
 // A whole value as plain digits (2 gives "2", never "2.0" or "2e+00"); a fraction as the
 // shortest text that parseDouble reads back as the same Double ("2.5", "0.1", "1e-07").

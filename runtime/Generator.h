@@ -24,6 +24,19 @@ public:
 
     void reseedFromClock() override;
     float nextSingle() override { return toSingle(nextRaw()); }
+    // Every bit of xoshiro256**'s output is of full quality, so each draw of 64 bits makes two
+    // singles: from its top 24 bits and from the 24 below them.
+    void nextSingles(std::span<float> values) override {
+        std::size_t i = 0;
+        for (; i + 1 < values.size(); i += 2) {
+            const std::uint64_t bits = nextRaw();
+            values[i] = toSingle(bits);
+            values[i + 1] = toSingle(bits << 24);
+        }
+        if (i < values.size()) {
+            values[i] = toSingle(nextRaw());
+        }
+    }
 
     // The top 24 bits as a Single in [0, 1): every value is exact, the largest is the largest
     // Single below 1, so it can never round up to 1.

@@ -13,7 +13,15 @@ using Boolean = std::int16_t;
 inline constexpr Boolean True = -1;
 inline constexpr Boolean False = 0;
 
+[[noreturn]] void raiseOverflow();
+
 // a + b, or the overflow error when the sum leaves the Integer range.
-Integer addChecked(Integer a, Integer b);
+inline Integer addChecked(Integer a, Integer b) {
+    const int sum = int{a} + int{b};
+    if (sum < -32768 || sum > 32767) {
+        raiseOverflow();
+    }
+    return static_cast<Integer>(sum);
+}
 
 } // namespace kestrine

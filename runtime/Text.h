@@ -7,5 +7,6 @@ namespace kestrine {
 // Text is a counted string of 16-bit characters; the empty text is valid. It is what the
 // windows hold, so it crosses to them without any re-encoding.
 using Text = std::u16string;
+using TextView = std::u16string_view;
 
 } // namespace kestrine

@@ -208,12 +208,16 @@ Text DieRollMain::text(Box which) const {
     return box(which)->text().toStdU16String();
 }
 
-void DieRollMain::setText(Box which, const Text& text) {
+void DieRollMain::setText(Box which, TextView text) {
     if (which == Box::ActualDiceRollsText) {
-        pendingLine_ = text;
+        if (!pendingLine_) {
+            pendingLine_.emplace();
+        }
+        pendingLine_->assign(text); // reuses the capacity the last pass left
         return;
     }
-    box(which)->setText(QString::fromStdU16String(text));
+    box(which)->setText(
+        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
 }
 
 void DieRollMain::setTextColour(Box which, Colour colour) {

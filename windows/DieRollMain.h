@@ -32,7 +32,7 @@ public:
     ~DieRollMain() override;
 
     Text text(Box box) const override;
-    void setText(Box box, const Text& text) override;
+    void setText(Box box, TextView text) override;
     void setTextColour(Box box, Colour colour) override;
     void repaintNow(Box box) override;
     void setActualRollsVisible(bool visible) override;

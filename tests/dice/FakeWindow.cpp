@@ -18,7 +18,7 @@ const char* itemName(MenuItem item) {
 
 } // namespace
 
-std::string narrow(const Text& text) {
+std::string narrow(TextView text) {
     std::string result;
     for (char16_t c : text) {
         result.push_back(c < 0x80 ? static_cast<char>(c) : '?');
@@ -37,8 +37,8 @@ FakeWindow::FakeWindow() {
     }
 }
 
-void FakeWindow::setText(Box box, const Text& text) {
-    texts[index(box)] = text;
+void FakeWindow::setText(Box box, TextView text) {
+    texts[index(box)] = Text(text);
     log.push_back(std::string("text ") + boxName(box) + " " + narrow(text));
 }
 

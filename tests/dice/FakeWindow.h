@@ -16,7 +16,7 @@ public:
     FakeWindow();
 
     Text text(Box box) const override { return texts[index(box)]; }
-    void setText(Box box, const Text& text) override;
+    void setText(Box box, TextView text) override;
     void setTextColour(Box box, Colour colour) override;
     void repaintNow(Box box) override;
     void setActualRollsVisible(bool visible) override;
@@ -72,6 +72,6 @@ private:
 };
 
 // ASCII view of a text for messages and the log; anything else shows as '?'.
-std::string narrow(const Text& text);
+std::string narrow(TextView text);
 
 } // namespace kestrine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DieRollWindow.h"
+
+namespace kestrine::bench {
+
+// A window whose operations cost nothing, so that a measurement sees only the dice logic.
+class NullWindow final : public DieRollWindow {
+public:
+    Text text(Box) const override { return u"1"; }
+    void setText(Box, TextView) override {}
+    void setTextColour(Box, Colour) override {}
+    void repaintNow(Box) override {}
+    void setActualRollsVisible(bool) override {}
+    void setChecked(MenuItem, bool) override {}
+    void focusExitButton() override {}
+    void unload() override {}
+    void reportError(const Text&) override {}
+};
+
+} // namespace kestrine::bench

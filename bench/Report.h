@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace kestrine::bench {
+
+// One line per figure: what was measured, its floor from the same run, their ratio and
+// whether the target holds. The bench script counts the lines that end in "holds".
+enum class Target { AtMost, AtLeast };
+
+inline bool reportFigure(const std::string& figure, double value, double floor,
+                         const std::string& unit, Target kind, double target) {
+    const double ratio = value / floor;
+    const bool holds = kind == Target::AtMost ? ratio <= target : ratio >= target;
+    std::printf("%-44s %12.3f %-6s floor %12.3f %-6s ratio %7.3f  target %s %-5.2f %s\n",
+                figure.c_str(), value, unit.c_str(), floor, unit.c_str(), ratio,
+                kind == Target::AtMost ? "<=" : ">=", target, holds ? "holds" : "MISSED");
+    std::fflush(stdout);
+    return holds;
+}
+
+} // namespace kestrine::bench

@@ -1,0 +1,91 @@
+// Nanoseconds per die through RollDice, against the floor of drawing a value and appending
+// its text to a string.
+#include "Floors.h"
+#include "Generator.h"
+#include "MainWindowBehaviour.h"
+#include "NullWindow.h"
+#include "Report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+#include <string>
+
+using namespace kestrine;
+using namespace kestrine::bench;
+
+namespace {
+
+// The fastest of the repetitions: on a shared machine, interference only ever slows a run
+// down, so the fastest is the nearest to what the code itself costs.
+double fastest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+void dieFloor(benchmark::State& state) {
+    const int dice = static_cast<int>(state.range(0));
+    Pcg32 generator(42);
+    std::string line;
+    for (auto _ : state) {
+        line.clear();
+        floorRoll(generator, line, dice, 6);
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetItemsProcessed(state.iterations() * dice);
+}
+BENCHMARK(dieFloor)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics("min", fastest);
+
+void rollDice(benchmark::State& state) {
+    const auto count = static_cast<Integer>(state.range(0));
+    SystemClock clock;
+    Generator generator(42, clock);
+    NullWindow window;
+    MainWindowBehaviour behaviour(window, generator);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(behaviour.RollDice(count, 6));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(rollDice)->Arg(1)->Arg(100)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics("min", fastest);
+
+// Keeps nanoseconds per item of every run, by benchmark name.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto items = run.counters.find("items_per_second");
+            if (items != run.counters.end() && run.aggregate_name == "min") {
+                nanosecondsPerItem[run.run_name.function_name + "/" + run.run_name.args] = 1e9 / items->second.value;
+            }
+        }
+    }
+    std::map<std::string, double> nanosecondsPerItem;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Runs of the floor and of the roll take turns, so that a slow moment of this shared
+    // machine falls on both alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.push_back(interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    const double floor = collector.nanosecondsPerItem["dieFloor/3000"];
+    std::printf("\n");
+    reportFigure("RollDice, 1 die, per die", collector.nanosecondsPerItem["rollDice/1"], floor,
+                 "ns", Target::AtMost, 1e9); // reported, no target: one die is mostly re-seeding
+    bool holds = true;
+    for (const char* count : {"100", "3000"}) {
+        holds &= reportFigure(std::string("RollDice, ") + count + " dice, per die",
+                              collector.nanosecondsPerItem[std::string("rollDice/") + count],
+                              floor, "ns", Target::AtMost, 1.5);
+    }
+    return 0;
+}
