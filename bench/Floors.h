@@ -24,6 +24,9 @@ private:
 
 // The least work rolling a die and writing it down can cost: draw one value, make it a face
 // and append its decimal text to a string.
+// GCC 12 warns wrongly about std::string::append here (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 inline void floorRoll(Pcg32& generator, std::string& out, int dice, int faces) {
     char digits[8];
     for (int i = 0; i < dice; ++i) {
@@ -32,5 +35,6 @@ inline void floorRoll(Pcg32& generator, std::string& out, int dice, int faces) {
         out.append(digits, end);
     }
 }
+#pragma GCC diagnostic pop
 
 } // namespace kestrine::bench

@@ -51,10 +51,10 @@ void rollDice(benchmark::State& state) {
 BENCHMARK(rollDice)->Arg(1)->Arg(100)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics("min", fastest);
 
 // Keeps nanoseconds per item of every run, by benchmark name.
-class Collector : public benchmark::ConsoleReporter {
+class Collector : public benchmark::BenchmarkReporter {
 public:
+    bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto items = run.counters.find("items_per_second");
             if (items != run.counters.end() && run.aggregate_name == "min") {
@@ -78,7 +78,6 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const double floor = collector.nanosecondsPerItem["dieFloor/3000"];
-    std::printf("\n");
     reportFigure("RollDice, 1 die, per die", collector.nanosecondsPerItem["rollDice/1"], floor,
                  "ns", Target::AtMost, 1e9); // reported, no target: one die is mostly re-seeding
     bool holds = true;

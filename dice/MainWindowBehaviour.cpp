@@ -91,28 +91,17 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     };
 
     random_.reseedFromClock();
-    draws_.resize(dice);
-    random_.nextSingles(draws_);
+    dice_.resize(dice);
+    random_.rollDice(dice_, faces);
 
-    // Faces are taken as a Single, but the product and the sum are formed in double precision,
-    // where both are exact: rounding the sum to a Single could lift the largest r below 1 to
-    // faces + 1 (5 on four faces, 9 on eight). For any faces in the Integer range the whole
-    // part lies in the Integer range too, so taking it cannot overflow.
-    const double facesSingle = static_cast<float>(faces);
+    const Integer* const values = dice_.data();
     int total = 0;
-    const float* const draws = draws_.data();
-    const auto rollAll = [&](auto checked) {
+    const auto writeAll = [&](auto checked, auto singleDigit) {
         char16_t* at = out; // a local copy the compiler can keep in a register
         for (int i = 1; i <= count; ++i) {
-            const double exact = static_cast<double>(draws[i - 1]) * facesSingle + 1.0;
-            int value = static_cast<int>(exact);
-            // Truncation is the whole part for all but negative values, which only negative
-            // faces give; those take the checked path.
-            if (checked && exact < value) {
-                --value;
-            }
+            const int value = values[i - 1];
             // Every die is followed by " + "; the last one's "+ " is taken back below.
-            if (value >= 0 && value < 10) {
+            if (singleDigit || (value >= 0 && value < 10)) {
                 at[0] = static_cast<char16_t>(u'0' + value);
                 at += 1;
             } else {
@@ -134,11 +123,16 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
         out = count > 0 ? at - 2 : at;
     };
     // When even the highest roll of every die stays within range, nothing can overflow and
-    // the loop runs without checks; that is the common case by far.
+    // the loop runs without checks; that is the common case by far, and with fewer than ten
+    // faces every die is a single digit as well.
     if (faces >= 0 && count < 32767 && static_cast<long>(count) * faces <= 32767) {
-        rollAll(std::false_type{});
+        if (faces <= 9) {
+            writeAll(std::false_type{}, std::true_type{});
+        } else {
+            writeAll(std::false_type{}, std::false_type{});
+        }
     } else {
-        rollAll(std::true_type{});
+        writeAll(std::true_type{}, std::false_type{});
     }
     if (count > 1) {
         *out++ = u'=';

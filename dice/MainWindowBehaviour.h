@@ -63,7 +63,7 @@ private:
     Boolean ActualRollsShown_ = False;
     Integer RollingPasses_ = quickRollingPasses;
     // Scratch space of the roll routine, kept between calls so that rolling allocates nothing.
-    std::vector<float> draws_;
+    std::vector<Integer> dice_;
     std::vector<char16_t> line_;
 };
 

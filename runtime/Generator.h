@@ -24,18 +24,28 @@ public:
 
     void reseedFromClock() override;
     float nextSingle() override { return toSingle(nextRaw()); }
-    // Every bit of xoshiro256**'s output is of full quality, so each draw of 64 bits makes two
-    // singles: from its top 24 bits and from the 24 below them.
-    void nextSingles(std::span<float> values) override {
+    // Each draw of 64 bits makes two dice: every bit of xoshiro256**'s output is of full
+    // quality, so the 24 bits below the top 24 make a second Single as good as the first.
+    // A Single made from 24 bits m is m / 2^24, so r x faces + 1 is (m x faces) / 2^24 + 1,
+    // and its whole part is exactly (m x faces >> 24) + 1 in integer arithmetic, the shift
+    // rounding down for negative faces as well.
+    void rollDice(std::span<Integer> values, Integer faces) override {
+        const auto die = [faces](std::uint64_t bits) { return dieFromBits(bits, faces); };
         std::size_t i = 0;
         for (; i + 1 < values.size(); i += 2) {
             const std::uint64_t bits = nextRaw();
-            values[i] = toSingle(bits);
-            values[i + 1] = toSingle(bits << 24);
+            values[i] = die(bits);
+            values[i + 1] = die(bits << 24);
         }
         if (i < values.size()) {
-            values[i] = toSingle(nextRaw());
+            values[i] = die(nextRaw());
         }
+    }
+
+    // The die that the Single toSingle(bits) makes with the given faces.
+    static Integer dieFromBits(std::uint64_t bits, Integer faces) {
+        const auto m = static_cast<std::int64_t>(bits >> 40);
+        return static_cast<Integer>(((m * faces) >> 24) + 1);
     }
 
     // The top 24 bits as a Single in [0, 1): every value is exact, the largest is the largest

@@ -31,6 +31,43 @@ TEST(Generator, SingleIsBelowOneEvenForTheLargestDraw) {
     EXPECT_EQ(Generator::toSingle(std::uint64_t{1} << 40), 0x1.0p-24F);
 }
 
+// The generator's integer dice must be exactly the whole part of r x faces + 1 formed in
+// double precision from the same Single r, for every kind of faces, extremes included.
+TEST(Generator, IntegerDiceEqualTheDoublePrecisionFormula) {
+    const auto reference = [](float r, Integer faces) {
+        return static_cast<Integer>(
+            std::floor(static_cast<double>(r) * static_cast<float>(faces) + 1.0));
+    };
+    FrozenClock clock;
+    Generator bitsSource(11, clock);
+    for (Integer faces : {-32768, -7, 0, 1, 4, 6, 8, 10, 12, 20, 32767}) {
+        for (std::uint64_t bits : {std::uint64_t{0}, ~std::uint64_t{0}, std::uint64_t{1} << 40}) {
+            EXPECT_EQ(Generator::dieFromBits(bits, faces), reference(Generator::toSingle(bits), faces))
+                << faces << " faces";
+        }
+        for (int i = 0; i < 20000; ++i) {
+            const std::uint64_t bits = bitsSource.nextRaw();
+            ASSERT_EQ(Generator::dieFromBits(bits, faces), reference(Generator::toSingle(bits), faces))
+                << faces << " faces, bits " << bits;
+        }
+    }
+    EXPECT_EQ(Generator::dieFromBits(~std::uint64_t{0}, 4), 4);
+    EXPECT_EQ(Generator::dieFromBits(~std::uint64_t{0}, 8), 8);
+
+    // A whole roll uses both halves of each draw, in order.
+    Generator a(5, clock);
+    Generator b(5, clock);
+    std::vector<Integer> dice(7);
+    a.rollDice(dice, 20);
+    for (std::size_t i = 0; i < dice.size(); i += 2) {
+        const std::uint64_t bits = b.nextRaw();
+        EXPECT_EQ(dice[i], Generator::dieFromBits(bits, 20));
+        if (i + 1 < dice.size()) {
+            EXPECT_EQ(dice[i + 1], Generator::dieFromBits(bits << 24, 20));
+        }
+    }
+}
+
 TEST(Generator, SameSeedAndClockGiveTheSameSequence) {
     FrozenClock clock;
     Generator a(42, clock);
