@@ -9,7 +9,8 @@ namespace kestrine::bench {
 // PCG32 (O'Neill): a small fast generator of good quality, independent of the program's own.
 class Pcg32 {
 public:
-    explicit Pcg32(std::uint64_t seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
+    explicit Pcg32(std::uint64_t seed)
+        : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
     std::uint32_t next() {
         const std::uint64_t old = state_;
         state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;

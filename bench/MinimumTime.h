@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <limits>
+
+#include <QElapsedTimer>
 
 namespace kestrine::bench {
 

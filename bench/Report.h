@@ -20,4 +20,12 @@ inline bool reportFigure(const std::string& figure, double value, double floor,
     return holds;
 }
 
+// A figure shown for understanding, with no target of its own.
+inline void reportInformation(const std::string& figure, double value, double floor,
+                              const std::string& unit) {
+    std::printf("%-44s %12.3f %-6s floor %12.3f %-6s ratio %7.3f  (no target)\n", figure.c_str(),
+                value, unit.c_str(), floor, unit.c_str(), value / floor);
+    std::fflush(stdout);
+}
+
 } // namespace kestrine::bench

@@ -5,17 +5,16 @@
 //   process_bench STARTUP_PROBE ROLL_PROBE ROLLDICE
 #include "Report.h"
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace kestrine::bench;
@@ -110,19 +109,26 @@ int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     constexpr int rounds = 15;
-    Best programStart, bareStart, programMemory, bareMemory;
+    Best programStart, bareStart, textStart, programMemory, bareMemory;
     for (int round = 0; round < rounds; ++round) {
         const ProcessRun bare = run({startupProbe, "bare"});
+        const ProcessRun text = run({startupProbe, "text"});
+        textStart.add(std::atof(text.output.c_str()) / 1e6);
         const ProcessRun program = run({startupProbe, "program"});
         bareStart.add(std::atof(bare.output.c_str()) / 1e6);
         programStart.add(std::atof(program.output.c_str()) / 1e6);
         bareMemory.add(static_cast<double>(bare.peakKilobytes) / 1024);
         programMemory.add(static_cast<double>(program.peakKilobytes) / 1024);
     }
-    reportFigure("Start-up to the first painted frame", programStart.best,
-                              bareStart.best, "ms", Target::AtMost, 1.25);
-    reportFigure("Peak resident memory", programMemory.best, bareMemory.best, "MiB",
-                          Target::AtMost, 1.25);
+    reportFigure("Start-up to the first painted frame", programStart.best, bareStart.best, "ms",
+                 Target::AtMost, 1.25);
+    // What of that is the system's fonts, which any window with text must load first.
+    reportInformation("Start-up of a bare window with one text", textStart.best, bareStart.best,
+                      "ms");
+    reportInformation("Start-up against the window with one text", programStart.best,
+                      textStart.best, "ms");
+    reportFigure("Peak resident memory", programMemory.best, bareMemory.best, "MiB", Target::AtMost,
+                 1.25);
 
     constexpr double dice = 500.0 * 1000;
     Best ours, theirs;
@@ -134,6 +140,6 @@ int main(int argc, char* argv[]) {
     }
     // Dice per second, in millions: the peer is the floor, and the target a multiple of it.
     reportFigure("Dice per second, 500 x 1000d6, whole process", dice / ours.best / 1e6,
-                          dice / theirs.best / 1e6, "M/s", Target::AtLeast, 10);
+                 dice / theirs.best / 1e6, "M/s", Target::AtLeast, 10);
     return 0;
 }

@@ -6,12 +6,11 @@
 #include "NullWindow.h"
 #include "Report.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 using namespace kestrine;
 using namespace kestrine::bench;
@@ -35,7 +34,8 @@ void dieFloor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * dice);
 }
-BENCHMARK(dieFloor)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics("min", fastest);
+BENCHMARK(dieFloor)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics(
+    "min", fastest);
 
 void rollDice(benchmark::State& state) {
     const auto count = static_cast<Integer>(state.range(0));
@@ -48,7 +48,13 @@ void rollDice(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(rollDice)->Arg(1)->Arg(100)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics("min", fastest);
+BENCHMARK(rollDice)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", fastest);
 
 // Keeps nanoseconds per item of every run, by benchmark name.
 class Collector : public benchmark::BenchmarkReporter {
@@ -58,7 +64,8 @@ public:
         for (const Run& run : runs) {
             const auto items = run.counters.find("items_per_second");
             if (items != run.counters.end() && run.aggregate_name == "min") {
-                nanosecondsPerItem[run.run_name.function_name + "/" + run.run_name.args] = 1e9 / items->second.value;
+                nanosecondsPerItem[run.run_name.function_name + "/" + run.run_name.args] =
+                    1e9 / items->second.value;
             }
         }
     }
@@ -78,13 +85,13 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const double floor = collector.nanosecondsPerItem["dieFloor/3000"];
-    reportFigure("RollDice, 1 die, per die", collector.nanosecondsPerItem["rollDice/1"], floor,
-                 "ns", Target::AtMost, 1e9); // reported, no target: one die is mostly re-seeding
-    bool holds = true;
+    // One die costs mostly the re-seed from the clock that every roll starts with.
+    reportInformation("RollDice, 1 die, per die", collector.nanosecondsPerItem["rollDice/1"], floor,
+                      "ns");
     for (const char* count : {"100", "3000"}) {
-        holds &= reportFigure(std::string("RollDice, ") + count + " dice, per die",
-                              collector.nanosecondsPerItem[std::string("rollDice/") + count],
-                              floor, "ns", Target::AtMost, 1.5);
+        reportFigure(std::string("RollDice, ") + count + " dice, per die",
+                     collector.nanosecondsPerItem[std::string("rollDice/") + count], floor, "ns",
+                     Target::AtMost, 1.5);
     }
     return 0;
 }

@@ -1,17 +1,20 @@
 // Started by process_bench: shows either the program's main window, as the program starts it,
 // or a bare window of the same size, and reports when its first frame has been painted.
-//   startup_probe program|bare
+//   startup_probe program|bare|text
+// where "text" is a bare window with one line of text in it, which needs the system's fonts.
 // KESTRINE_BENCH_T0 holds the CLOCK_MONOTONIC time, in nanoseconds, at which the harness
 // started this process; the probe prints the nanoseconds from then to its first frame.
 #include "DieRollMain.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -47,16 +50,19 @@ private:
 int main(int argc, char* argv[]) {
     const char* t0 = std::getenv("KESTRINE_BENCH_T0");
     const long long start = t0 ? std::atoll(t0) : monotonicNanoseconds();
-    const bool program = argc > 1 && std::strcmp(argv[1], "program") == 0;
+    const std::string mode = argc > 1 ? argv[1] : "bare";
 
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     std::unique_ptr<QWidget> window;
-    if (program) {
+    if (mode == "program") {
         window = std::make_unique<kestrine::DieRollMain>();
     } else {
         window = std::make_unique<QWidget>();
         window->resize(553, 235);
+        if (mode == "text") {
+            (new QLabel(QStringLiteral("1"), window.get()))->move(30, 30);
+        }
     }
     FirstFrame firstFrame(start);
     window->installEventFilter(&firstFrame);

@@ -2,6 +2,8 @@
 # Installs what building and testing need and is not there yet, then configures and builds.
 # Installing needs root: as another user it goes through sudo. Sourced by run.sh and test.sh.
 set -euo pipefail
+extra_packages=("${extra_packages[@]}")
+cmake_options=("${cmake_options[@]}")
 
 packages=(
     g++ cmake ninja-build pkg-config
@@ -10,6 +12,8 @@ packages=(
     fonts-liberation              # metric twins of Arial and Times New Roman
     xvfb xauth xdotool libx11-dev # end-to-end tests on a real X server
 )
+# A script that sources this one may ask for more.
+packages+=("${extra_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,6 +33,6 @@ if ((${#missing[@]})); then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build="${build:-$root/build}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}" >/dev/null
 cmake --build "$build" -j2

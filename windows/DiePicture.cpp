@@ -8,7 +8,7 @@
 namespace kestrine {
 
 DiePicture::DiePicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), picture_(resource) {
+    : QWidget(parent), picture_(resource, "JPG") { // named, so no time goes on guessing
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks, and runs them all. Every figure is printed
+# with a floor measured in the same run and their ratio; a summary says which targets hold.
+set -euo pipefail
+extra_packages=(libbenchmark-dev rolldice)
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-bench"
+cmake_options=(-DCMAKE_BUILD_TYPE=Release -DKESTRINE_BENCH=ON)
+source "$root/scripts/setup.sh"
+
+bench="$build/bench"
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+echo
+{
+    "$bench/roll_bench"
+    QT_QPA_PLATFORM=offscreen "$bench/window_bench" 2>/dev/null
+    "$bench/process_bench" "$bench/startup_probe" "$bench/roll_probe" /usr/games/rolldice 2>/dev/null
+} | tee "$results"
+
+held=$(grep -c ' holds$' "$results" || true)
+missed=$(grep -c ' MISSED$' "$results" || true)
+echo
+echo "Targets: $held held, $missed missed."
+grep ' MISSED$' "$results" | sed 's/^\(.\{44\}\).*/  missed: \1/' || true
