@@ -10,3 +10,8 @@ cmake --build "$root/build-logic" -j2
 ctest --test-dir "$root/build-logic" -j2 --output-on-failure | tail -n 3
 
 ctest --test-dir "$build" -j2 --output-on-failure
+
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake --preset sanitizers >/dev/null
+cmake --build --preset sanitizers
+ctest --preset sanitizers
