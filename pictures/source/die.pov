@@ -184,14 +184,18 @@ object {
   translate y * Lift
 }
 
+// Declare=Icon=1 renders the die alone on a transparent background (with +UA), filling the
+// frame: the program's icon.
+#ifndef (Icon)
 plane { y, -0.05 texture { pigment { rgb <0.86, 0.86, 0.84> } finish { ambient 0 diffuse 0.8 } } }
 sky_sphere { pigment { gradient y color_map { [0 rgb <0.93, 0.93, 0.91>] [1 rgb <0.80, 0.82, 0.84>] } } }
+#end
 
 camera {
   perspective
   location <0, 3.4, -7.2>
   look_at <0, 1.05, 0>
-  angle 24
+  #ifdef (Icon) angle 20.5 #else angle 24 #end
   right x * image_width / image_height
 }
 light_source { <-6, 9, -7> rgb 1.05 area_light x * 3, y * 3, 5, 5 adaptive 1 jitter circular orient }

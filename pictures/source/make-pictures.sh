@@ -43,4 +43,15 @@ convert -size 363x68 xc:'#F4F6F6' \
     -font "$fonts/LiberationSerif-BoldItalic.ttf" -pointsize 50 -fill '#E2E8E8' \
     -gravity center -annotate +0+0 'Orvenal' -strip -quality 92 "$out/wordmark.jpg"
 
+# The program's icon: the twenty-sided die alone, at the sizes desktops ask for.
+icons="$(dirname "$out")/packaging/icons"
+mkdir -p "$icons"
+render die.pov "$work/icon.png" 512 512 Declare=Faces=20 Declare=Icon=1 +UA
+convert "$work/icon.png" -trim +repage "$work/trimmed.png"
+side=$(identify -format '%[fx:max(w,h)]' "$work/trimmed.png")
+for px in 16 24 32 48 64 128 256; do
+    convert "$work/trimmed.png" -gravity center -background none -extent "${side}x${side}" \
+        -filter Lanczos -resize "${px}x${px}" -strip "PNG32:$icons/$px.png"
+done
+
 echo "Pictures made in $out"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the program from a build tree into a scratch prefix and packs it as a .deb, then
+# checks what a desktop needs: everything in its standard place and valid, the package's
+# dependencies declared, and the program starting from its installed path.
+#   check-install.sh BUILD_DIR
+set -uo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+check() { # description, command...
+    local what=$1
+    shift
+    if "$@" >/dev/null 2>"$scratch/error"; then
+        echo "ok - $what"
+    else
+        echo "FAIL: $what"
+        cat "$scratch/error"
+        failures=$((failures + 1))
+    fi
+}
+pngSize() { # the width and height stored in a PNG's header
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+prefix="$scratch/prefix"
+check "cmake --install puts the program in place" cmake --install "$build" --prefix "$prefix"
+id=example.orvenal.Kestrine
+check "the executable is in bin" test -x "$prefix/bin/orvenal-kestrine"
+check "the menu entry passes desktop-file-validate" \
+    desktop-file-validate "$prefix/share/applications/$id.desktop"
+check "the metainfo passes appstreamcli validate" \
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+for size in 16 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    check "a ${size}x${size} icon in the hicolor theme" test "$(pngSize "$icon")" = "${size}x${size}"
+done
+
+check "cpack makes a .deb" bash -c "cd '$build' && cpack -G DEB -B '$scratch/package'"
+deb=$(ls "$scratch"/package/*.deb 2>/dev/null | head -n 1)
+depends=$(dpkg-deb -f "$deb" Depends 2>/dev/null)
+for needed in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
+    check "the package depends on $needed" grep -q "$needed" <<<"$depends"
+done
+contents=$(dpkg-deb -c "$deb" 2>/dev/null)
+for path in usr/bin/orvenal-kestrine usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png; do
+    check "the package holds /$path" grep -q "\./$path\$" <<<"$contents"
+done
+
+# Unpacked where it installs, the program starts and keeps running until it is stopped.
+root="$scratch/root"
+check "the package unpacks" dpkg-deb -x "$deb" "$root"
+QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/orvenal-kestrine" >/dev/null 2>&1
+status=$?
+check "the installed program starts (still running after 3 s)" test "$status" -eq 124
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures install checks failed"
+    exit 1
+fi
