@@ -31,10 +31,10 @@ public:
                          ErrorReporter* reporter = nullptr);
     ~DieRollMain() override;
 
-    Text text(Box box) const override;
-    void setText(Box box, TextView text) override;
-    void setTextColour(Box box, Colour colour) override;
-    void repaintNow(Box box) override;
+    Text text(Box which) const override;
+    void setText(Box which, TextView text) override;
+    void setTextColour(Box which, Colour colour) override;
+    void repaintNow(Box which) override;
     void setActualRollsVisible(bool visible) override;
     void setChecked(MenuItem item, bool checked) override;
     void focusExitButton() override;

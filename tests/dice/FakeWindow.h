@@ -28,7 +28,7 @@ public:
     // Everything a user could see, to compare before and after a handler.
     struct Screen {
         std::array<Text, boxCount> texts;
-        std::array<Colour, boxCount> colours;
+        std::array<Colour, boxCount> colours{};
         bool actualRollsVisible;
         bool showActualChecked;
         bool quickRollingChecked;
@@ -42,7 +42,7 @@ public:
     std::vector<std::string> takeLog();
 
     std::array<Text, boxCount> texts;
-    std::array<Colour, boxCount> colours;
+    std::array<Colour, boxCount> colours{};
     bool actualRollsVisible = false;
     bool showActualChecked = true; // as designed, before the window loads
     bool quickRollingChecked = true;
