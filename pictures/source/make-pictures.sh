@@ -26,11 +26,23 @@ for faces in 4 6 8 10 12 20; do
         -strip -quality 92 "$out/die$faces.jpg"
 done
 
-# The maker's logo: a die emblem and the name, as a 24-bit bitmap of 587 x 151 pixels.
-render die.pov "$work/emblem.png" 604 604 Declare=Faces=20
+# The twenty-sided die alone on a transparent background: the program's icon, at the sizes
+# desktops ask for, and the emblem of the maker's logo.
+render die.pov "$work/icon.png" 512 512 Declare=Faces=20 Declare=Icon=1 +UA
+convert "$work/icon.png" -trim +repage "$work/trimmed.png"
+side=$(identify -format '%[fx:max(w,h)]' "$work/trimmed.png")
+convert "$work/trimmed.png" -gravity center -background none -extent "${side}x${side}" \
+    "$work/square.png"
+icons="$(dirname "$out")/packaging/icons"
+mkdir -p "$icons"
+for px in 16 24 32 48 64 128 256; do
+    convert "$work/square.png" -filter Lanczos -resize "${px}x${px}" -strip "PNG32:$icons/$px.png"
+done
+
+# The maker's logo: the emblem and the name, as a 24-bit bitmap of 587 x 151 pixels.
 fonts=/usr/share/fonts/truetype/liberation
-convert -size 587x151 xc:'#F7F7F4' \
-    \( "$work/emblem.png" -resize 151x151 \) -geometry +6+0 -composite \
+convert -size 587x151 xc:'#F4F6F6' \
+    \( "$work/square.png" -filter Lanczos -resize 131x131 \) -geometry +12+10 -composite \
     -font "$fonts/LiberationSerif-Bold.ttf" -pointsize 74 -fill '#0B4F55' \
     -annotate +168+86 'Orvenal' \
     -font "$fonts/LiberationSans-Bold.ttf" -pointsize 21 -fill '#5A6A6C' \
@@ -42,16 +54,5 @@ convert -size 587x151 xc:'#F7F7F4' \
 convert -size 363x68 xc:'#F4F6F6' \
     -font "$fonts/LiberationSerif-BoldItalic.ttf" -pointsize 50 -fill '#E2E8E8' \
     -gravity center -annotate +0+0 'Orvenal' -strip -quality 92 "$out/wordmark.jpg"
-
-# The program's icon: the twenty-sided die alone, at the sizes desktops ask for.
-icons="$(dirname "$out")/packaging/icons"
-mkdir -p "$icons"
-render die.pov "$work/icon.png" 512 512 Declare=Faces=20 Declare=Icon=1 +UA
-convert "$work/icon.png" -trim +repage "$work/trimmed.png"
-side=$(identify -format '%[fx:max(w,h)]' "$work/trimmed.png")
-for px in 16 24 32 48 64 128 256; do
-    convert "$work/trimmed.png" -gravity center -background none -extent "${side}x${side}" \
-        -filter Lanczos -resize "${px}x${px}" -strip "PNG32:$icons/$px.png"
-done
 
 echo "Pictures made in $out"
