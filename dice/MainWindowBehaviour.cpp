@@ -87,7 +87,8 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     *out++ = u':';
     *out++ = u' ';
     const auto writeLine = [&] {
-        window_.setText(Box::ActualDiceRollsText, TextView(begin, static_cast<std::size_t>(out - begin)));
+        window_.setText(Box::ActualDiceRollsText,
+                        TextView(begin, static_cast<std::size_t>(out - begin)));
     };
 
     random_.reseedFromClock();

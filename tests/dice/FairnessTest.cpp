@@ -6,7 +6,6 @@
 #include "MainWindowBehaviour.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -42,12 +42,14 @@ TEST(Generator, IntegerDiceEqualTheDoublePrecisionFormula) {
     Generator bitsSource(11, clock);
     for (Integer faces : {-32768, -7, 0, 1, 4, 6, 8, 10, 12, 20, 32767}) {
         for (std::uint64_t bits : {std::uint64_t{0}, ~std::uint64_t{0}, std::uint64_t{1} << 40}) {
-            EXPECT_EQ(Generator::dieFromBits(bits, faces), reference(Generator::toSingle(bits), faces))
+            EXPECT_EQ(Generator::dieFromBits(bits, faces),
+                      reference(Generator::toSingle(bits), faces))
                 << faces << " faces";
         }
         for (int i = 0; i < 20000; ++i) {
             const std::uint64_t bits = bitsSource.nextRaw();
-            ASSERT_EQ(Generator::dieFromBits(bits, faces), reference(Generator::toSingle(bits), faces))
+            ASSERT_EQ(Generator::dieFromBits(bits, faces),
+                      reference(Generator::toSingle(bits), faces))
                 << faces << " faces, bits " << bits;
         }
     }
