@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Dice, Fairness,
                          testing::Values(FairnessRow{4, 16.266}, FairnessRow{6, 20.515},
                                          FairnessRow{8, 24.322}, FairnessRow{10, 27.877},
                                          FairnessRow{12, 31.264}, FairnessRow{20, 43.820}),
-                         [](const auto& info) { return "d" + std::to_string(info.param.faces); });
+                         [](const auto& info) {
+                             std::string name = std::to_string(info.param.faces);
+                             name.insert(name.begin(), 'd');
+                             return name;
+                         });
 
 // Consecutive pairs of six-sided dice, 36 cells: the two dice of one roll, and the last die of
 // one roll with the first of the next, across a re-seed.
