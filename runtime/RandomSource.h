@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Conversions.h"
 #include "Integer.h"
 
-#include <cmath>
 #include <span>
 
 namespace kestrine {
@@ -25,8 +25,7 @@ public:
     virtual void rollDice(std::span<Integer> values, Integer faces) {
         const double facesSingle = static_cast<float>(faces);
         for (Integer& value : values) {
-            value = static_cast<Integer>(
-                std::floor(static_cast<double>(nextSingle()) * facesSingle + 1.0));
+            value = floorToInteger(static_cast<double>(nextSingle()) * facesSingle + 1.0);
         }
     }
 };

@@ -12,8 +12,6 @@ class DiePicture : public QWidget {
 public:
     DiePicture(const QString& resource, QWidget* parent);
 
-    const QPixmap& picture() const { return picture_; }
-
 signals:
     void clicked();
 
