@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev libgl-dev        # the windows
     fonts-liberation              # metric twins of Arial and Times New Roman
     xvfb xauth xdotool libx11-dev # end-to-end tests on a real X server
-    desktop-file-utils appstream dpkg-dev # checks of the desktop install and the .deb
+    desktop-file-utils appstream dpkg-dev file # checks of the desktop install and the .deb
 )
 # A script that sources this one may ask for more.
 packages+=("${extra_packages[@]}")
