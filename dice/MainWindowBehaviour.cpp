@@ -112,13 +112,19 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
             at[1] = u'+';
             at[2] = u' ';
             at += 3;
-            total += value;
+            if (!checked) {
+                total += value;
+                continue;
+            }
             // The running total, then the die counter (32767 cannot step to 32768), are
-            // Integers.
-            if (checked && (total > 32767 || total < -32768 || i == 32767)) {
+            // Integers, added with the runtime's checked addition.
+            try {
+                total = addChecked(static_cast<Integer>(total), static_cast<Integer>(value));
+                addChecked(static_cast<Integer>(i), 1);
+            } catch (const RuntimeError&) {
                 out = i == count ? at - 2 : at;
                 writeLine();
-                raiseOverflow();
+                throw;
             }
         }
         out = count > 0 ? at - 2 : at;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RuntimeError.h"
+
 #include <cstdint>
 
 namespace kestrine {
@@ -12,8 +14,6 @@ using Integer = std::int16_t;
 using Boolean = std::int16_t;
 inline constexpr Boolean True = -1;
 inline constexpr Boolean False = 0;
-
-[[noreturn]] void raiseOverflow();
 
 // a + b, or the overflow error when the sum leaves the Integer range.
 inline Integer addChecked(Integer a, Integer b) {
