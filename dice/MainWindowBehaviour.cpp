@@ -33,13 +33,17 @@ Text countError(const DieSlot& slot, const Text& countText, const RuntimeError& 
            u", is not a number. Enter a whole number from -32768 to 32767.";
 }
 
-Text rollError(const DieSlot& slot, Integer count) {
-    const Text dice = integerToText(count) + u" " + slot.kind + u" dice";
-    if (count == 32767) {
-        // The die counter steps past 32767 after the last die, so this count never succeeds.
-        return u"Cannot roll " + dice + u": at most 32766 dice can be rolled at once.";
+// Names the addition that actually overflowed. Neither message promises that a smaller count
+// would do: whether it would depends on the dice.
+Text rollError(const DieSlot& slot, Integer count, const MainWindowBehaviour::Overflow& overflow) {
+    const Text head = u"Cannot roll " + integerToText(count) + u" " + slot.kind + u" dice: ";
+    if (overflow.addition == MainWindowBehaviour::Overflow::Addition::DieCounter) {
+        // Only when every die came up low enough for the total to stay within 32767.
+        return head + u"every die was rolled, but counting them went past 32767, the largest " +
+               u"number allowed, after the last one.";
     }
-    return u"Cannot roll " + dice + u": the total went past 32767, the largest total allowed.";
+    return head + u"the total went past 32767, the largest total allowed, at die " +
+           integerToText(static_cast<Integer>(overflow.die)) + u".";
 }
 
 Text stepError(const DieSlot& slot, const Text& countText, const RuntimeError& error) {
@@ -118,10 +122,14 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
             }
             // The running total, then the die counter (32767 cannot step to 32768), are
             // Integers, added with the runtime's checked addition.
+            using Addition = Overflow::Addition;
+            Addition addition = Addition::Total;
             try {
                 total = addChecked(static_cast<Integer>(total), static_cast<Integer>(value));
+                addition = Addition::DieCounter;
                 addChecked(static_cast<Integer>(i), 1);
             } catch (const RuntimeError&) {
+                lastOverflow_ = {addition, i};
                 out = i == count ? at - 2 : at;
                 writeLine();
                 throw;
@@ -169,7 +177,7 @@ void MainWindowBehaviour::rollRequest(const DieSlot& slot) {
             total = RollDice(count, slot.faces);
         } catch (const RuntimeError&) {
             window_.setTextColour(slot.result, settledColour);
-            window_.reportError(rollError(slot, count));
+            window_.reportError(rollError(slot, count, lastOverflow_));
             return;
         }
         window_.setText(slot.result, integerToText(total));

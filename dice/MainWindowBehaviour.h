@@ -51,8 +51,15 @@ public:
     // Rolls count dice with the given faces, writes the actual rolls line ("3d6: 4 + 2 + 6 =
     // 12"), moves the focus to the Exit button and returns the total. Raises the overflow
     // error when the total or the die counter passes 32767; the line then holds what was
-    // written up to that point.
+    // written up to that point, and lastOverflow() says which addition it was.
     Integer RollDice(Integer count, Integer faces);
+
+    // Which of the roll routine's two checked additions raised its last overflow error.
+    struct Overflow {
+        enum class Addition { Total, DieCounter } addition = Addition::Total;
+        int die = 0; // the die whose addition overflowed, counted from 1
+    };
+    const Overflow& lastOverflow() const { return lastOverflow_; }
 
     Boolean ActualRollsShown() const { return ActualRollsShown_; }
     Integer RollingPasses() const { return RollingPasses_; }
@@ -62,6 +69,7 @@ private:
     RandomSource& random_;
     Boolean ActualRollsShown_ = False;
     Integer RollingPasses_ = quickRollingPasses;
+    Overflow lastOverflow_;
     // Scratch space of the roll routine, kept between calls so that rolling allocates nothing.
     std::vector<Integer> dice_;
     std::vector<char16_t> line_;

@@ -50,8 +50,9 @@ inline char16_t* writeIntegerText(char16_t* out, int value) {
     return out;
 }
 
-// A whole value as plain digits (2 gives "2", never "2.0" or "2e+00"); a fraction as the
-// shortest text that parseDouble reads back as the same Double ("2.5", "0.1", "1e-07").
+// A whole value as plain digits (2 gives "2", never "2.0" or "2e+00"), the shortest digits that
+// read back as the same Double padded with zeros (1e23 gives a 1 and 23 zeros); a fraction as
+// the shortest text that parseDouble reads back as the same Double ("2.5", "0.1", "1e-07").
 Text doubleToText(double value);
 
 // The largest whole number not above value; overflow outside the Integer range.

@@ -47,6 +47,11 @@ QString kindOf(int faces) {
     return QString::fromStdU16String(slotWithFaces(static_cast<Integer>(faces)).kind);
 }
 
+bool isResultBox(Box which) {
+    return std::any_of(dieSlots.begin(), dieSlots.end(),
+                       [which](const DieSlot& slot) { return slot.result == which; });
+}
+
 QString capitalised(QString text) {
     text[0] = text[0].toUpper();
     return text;
@@ -196,7 +201,7 @@ template <typename Handler> void DieRollMain::dispatch(Handler handler) {
 // its box once, when the handler has finished (or before an error is reported).
 void DieRollMain::showPendingLine() {
     if (pendingLine_) {
-        box(Box::ActualDiceRollsText)->setText(QString::fromStdU16String(*pendingLine_));
+        box(Box::ActualDiceRollsText)->showText(QString::fromStdU16String(*pendingLine_));
         pendingLine_.reset();
     }
 }
@@ -216,8 +221,15 @@ void DieRollMain::setText(Box which, TextView text) {
         pendingLine_->assign(text); // reuses the capacity the last pass left
         return;
     }
-    box(which)->setText(
-        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    const QString written(reinterpret_cast<const QChar*>(text.data()),
+                          static_cast<qsizetype>(text.size()));
+    if (isResultBox(which)) {
+        // A total, at most five digits, always fits its box; the quick roll's 500 passes
+        // write here and need nothing more than the text.
+        box(which)->setText(written);
+    } else {
+        box(which)->showText(written);
+    }
 }
 
 void DieRollMain::setTextColour(Box which, Colour colour) {

@@ -2,6 +2,8 @@
 
 #include "Look.h"
 
+#include <limits>
+
 #include <QPainter>
 
 namespace kestrine {
@@ -9,6 +11,10 @@ namespace kestrine {
 TextBox::TextBox(Border border, const QColor& background, const QColor& text, const QFont& font,
                  QWidget* parent)
     : QLineEdit(parent), border_(border) {
+    // A line edit keeps at most 32767 characters unless told otherwise and silently cuts the
+    // rest; the actual rolls line of 32766 dice is about ten times that. No limit below the
+    // largest a QString can be asked for: nothing the program writes or a user pastes is cut.
+    setMaxLength(std::numeric_limits<int>::max());
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setFont(font);
@@ -24,6 +30,13 @@ TextBox::TextBox(Border border, const QColor& background, const QColor& text, co
     if (border_ == Border::Single) {
         setTextMargins(sunkenBorderWidth, sunkenBorderWidth, sunkenBorderWidth, sunkenBorderWidth);
     }
+}
+
+void TextBox::showText(const QString& text) {
+    setText(text);
+    // setText leaves the cursor at the end and scrolls a long text to show it; a box whose
+    // text has just been written shows its beginning instead, as a freshly loaded box does.
+    setCursorPosition(0);
 }
 
 void TextBox::setTextColour(const QColor& colour) {

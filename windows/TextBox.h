@@ -13,6 +13,8 @@ public:
     TextBox(Border border, const QColor& background, const QColor& text, const QFont& font,
             QWidget* parent);
 
+    // Writes the text and shows its beginning, however long it is.
+    void showText(const QString& text);
     void setTextColour(const QColor& colour);
     QColor textColour() const { return palette().color(QPalette::Text); }
 

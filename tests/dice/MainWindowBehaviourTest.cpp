@@ -203,6 +203,11 @@ const StepRow stepRows[] = {
     {"exponent", u"1e3", u"1001"},
     {"past_integers", u"32767", u"32768"},
     {"large", u"1e20", u"100000000000000000000"},
+    // Past 2^53 a Double holds no odd numbers: the step is lost, and the sum is written in
+    // the shortest digits that read back as it, not as its exact binary value.
+    {"past_exact_doubles", u"1e23", u"1" + Text(23, u'0')},
+    {"huge", u"1e300", u"1" + Text(300, u'0')},
+    {"largest_odd_double", u"9007199254740991", u"9007199254740992"},
 };
 
 class CountStep : public MainWindow, public testing::WithParamInterface<StepRow> {};
@@ -213,6 +218,12 @@ TEST_P(CountStep, AddsOneAndMovesTheFocusToExit) {
     EXPECT_EQ(text(Box::die12num), GetParam().after);
     EXPECT_EQ(window.takeLog().back(), "focus OK");
     EXPECT_TRUE(window.errors.empty());
+
+    // The written text is the same Double: stepping it again steps that Double.
+    const double stepped = parseDouble(GetParam().before) + 1;
+    EXPECT_EQ(parseDouble(text(Box::die12num)), stepped);
+    behaviour.die12num_DblClick();
+    EXPECT_EQ(text(Box::die12num), doubleToText(stepped + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountStep, testing::ValuesIn(stepRows),
@@ -338,9 +349,12 @@ struct OverflowRow {
 
 const OverflowRow overflowRows[] = {
     {"total", u"2000", ScriptedRandom::forDie(20, 20),
-     "Cannot roll 2000 twenty-sided dice: the total went past 32767, the largest total allowed."},
+     "Cannot roll 2000 twenty-sided dice: the total went past 32767, the largest total allowed, "
+     "at die 1639."},
+    // Only when every die is a 1 does the total hold to the end; the counter then overflows.
     {"counter", u"32767", 0.0F,
-     "Cannot roll 32767 twenty-sided dice: at most 32766 dice can be rolled at once."},
+     "Cannot roll 32767 twenty-sided dice: every die was rolled, but counting them went past "
+     "32767, the largest number allowed, after the last one."},
 };
 
 class RollOverflow : public testing::TestWithParam<OverflowRow> {};

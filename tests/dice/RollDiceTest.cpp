@@ -101,6 +101,8 @@ TEST(RollDice, TotalPastTheRangeRaisesOverflowAndLeavesTheLineAsFarAsItGot) {
     // 1638 twenties make 32760; the 1639th is written, with its "+ ", before the sum fails.
     EXPECT_EQ(window.text(Box::ActualDiceRollsText), u"2000d20: " + repeat(u"20 + ", 1639));
     EXPECT_EQ(window.exitFocusMoves, 0);
+    EXPECT_EQ(behaviour.lastOverflow().addition, MainWindowBehaviour::Overflow::Addition::Total);
+    EXPECT_EQ(behaviour.lastOverflow().die, 1639);
 }
 
 TEST(RollDice, CounterPastTheRangeRaisesOverflowEvenWhenTheTotalFits) {
@@ -109,6 +111,9 @@ TEST(RollDice, CounterPastTheRangeRaisesOverflowEvenWhenTheTotalFits) {
     MainWindowBehaviour behaviour(window, random);
     EXPECT_THROW(behaviour.RollDice(32767, 4), RuntimeError);
     EXPECT_EQ(window.text(Box::ActualDiceRollsText), u"32767d4: " + repeat(u"1 + ", 32766) + u"1 ");
+    EXPECT_EQ(behaviour.lastOverflow().addition,
+              MainWindowBehaviour::Overflow::Addition::DieCounter);
+    EXPECT_EQ(behaviour.lastOverflow().die, 32767);
 }
 
 TEST(RollDice, LargestCountThatFitsRollsInFull) {

@@ -347,6 +347,71 @@ private slots:
         }
     }
 
+    // Long lines: Qt's line edit keeps 32767 characters by default and cuts the rest unseen.
+    void longLinesAreWhole() {
+        ShownMainWindow main;
+        main.child<QAction>("ShowActual")->trigger();
+        main.child<QAction>("QuickRolling")->trigger();
+        main.box("die4num")->setText(QStringLiteral("10000"));
+        QTest::mouseClick(main.child("Die4"), Qt::LeftButton);
+
+        QLineEdit* line = main.box("ActualDiceRollsText");
+        const QString total = main.box("die4result")->text();
+        QVERIFY(line->text().startsWith(QStringLiteral("10000d4: ")));
+        QVERIFY(line->text().endsWith(QStringLiteral(" = ") + total));
+        QCOMPARE(line->text().count(QLatin1Char('+')), 9999);
+        QCOMPARE(sumOfDice(line->text()), total.toInt());
+    }
+
+    void headOfALongLineIsInView() {
+        ShownMainWindow main;
+        main.child<QAction>("ShowActual")->trigger();
+        main.box("die20num")->setText(QStringLiteral("30"));
+        QTest::mouseClick(main.child("die20"), Qt::LeftButton);
+        // As in a box whose text has just been written: the cursor, and the view, at the start.
+        QLineEdit* line = main.box("ActualDiceRollsText");
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > 2 * line->width());
+        QCOMPARE(line->cursorPosition(), 0);
+        const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.left() < line->width() / 4, qPrintable(QString::number(cursor.left())));
+    }
+
+    void noBoxCutsText() {
+        ShownMainWindow main;
+        const QString pasted(100000, QLatin1Char('7'));
+        for (QLineEdit* box : main.window.findChildren<QLineEdit*>()) {
+            box->setText(pasted);
+            QCOMPARE(box->text().size(), pasted.size());
+        }
+    }
+
+    void overflowLeavesTheLineUpToTheDieThatOverflowed() {
+        ShownMainWindow main;
+        main.child<QAction>("ShowActual")->trigger();
+        main.box("die4num")->setText(QStringLiteral("32766"));
+        main.box("die4result")->setText(QStringLiteral("12"));
+        QTest::mouseClick(main.child("Die4"), Qt::LeftButton);
+
+        QCOMPARE(main.reporter.messages.size(), 1);
+        QVERIFY2(main.reporter.messages[0].contains(QStringLiteral("the total went past 32767")),
+                 qPrintable(main.reporter.messages[0]));
+        const QString line = main.box("ActualDiceRollsText")->text();
+        QVERIFY(line.startsWith(QStringLiteral("32766d4: ")));
+        // Every die up to and including the one whose addition overflowed, each with its
+        // "+ ", as die-by-die appends leave it; then nothing more.
+        QVERIFY(line.endsWith(QStringLiteral(" + ")));
+        const QStringList dice = line.mid(9).split(QStringLiteral(" + "), Qt::SkipEmptyParts);
+        int sum = 0;
+        for (const QString& die : dice) {
+            sum += die.toInt();
+        }
+        QVERIFY(sum > 32767);
+        QVERIFY(sum - dice.last().toInt() <= 32767);
+        QVERIFY(main.reporter.messages[0].endsWith(QStringLiteral("at die %1.").arg(dice.size())));
+        QCOMPARE(main.box("die4result")->text(), QStringLiteral("12")); // the first pass failed
+        QCOMPARE(main.box("ActualDiceRollsText")->cursorPosition(), 0);
+    }
+
     void errorsAreReportedAndNothingIsLost() {
         ShownMainWindow main;
         main.child<QAction>("ShowActual")->trigger();
