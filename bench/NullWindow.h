@@ -15,6 +15,7 @@ public:
     void setChecked(MenuItem, bool) override {}
     void focusExitButton() override {}
     void unload() override {}
+    void rollSettled(Box) override {}
     void reportError(const Text&) override {}
 };
 

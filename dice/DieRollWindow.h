@@ -50,6 +50,9 @@ public:
     virtual void setChecked(MenuItem item, bool checked) = 0;
     virtual void focusExitButton() = 0;
     virtual void unload() = 0;
+    // A roll request has ended with its last total in the given result box (not one stopped
+    // by an error): the window tells assistive technology, since the focus stays on Exit.
+    virtual void rollSettled(Box result) = 0;
     // Tells the user that the handler they started could not finish, and why. Returns once
     // the user has read it; the window and its state carry on as they were.
     virtual void reportError(const Text& message) = 0;

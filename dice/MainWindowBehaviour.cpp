@@ -184,6 +184,7 @@ void MainWindowBehaviour::rollRequest(const DieSlot& slot) {
         window_.repaintNow(slot.result);
     }
     window_.setTextColour(slot.result, settledColour);
+    window_.rollSettled(slot.result);
 }
 
 void MainWindowBehaviour::countStep(const DieSlot& slot) {

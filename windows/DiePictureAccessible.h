@@ -14,9 +14,6 @@ public:
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-
-    // Makes Qt's accessibility use this class for every die picture; safe to call repeatedly.
-    static void install();
 };
 
 } // namespace kestrine

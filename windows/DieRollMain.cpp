@@ -1,13 +1,15 @@
 #include "DieRollMain.h"
 
+#include "Accessibility.h"
+#include "Announcer.h"
 #include "CountBox.h"
 #include "DiePicture.h"
-#include "DiePictureAccessible.h"
 #include "DieSlot.h"
 #include "ExitButton.h"
 #include "Generator.h"
 #include "Look.h"
 #include "MainWindowLayout.h"
+#include "QuietTextUpdates.h"
 #include "TechnicalSupport.h"
 #include "TextBox.h"
 #include "Twips.h"
@@ -69,7 +71,7 @@ DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* re
     setObjectName(QStringLiteral("DieRollMain"));
     setWindowTitle(QStringLiteral("Orvenal Kestrine"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/die20.jpg")));
-    DiePictureAccessible::install();
+    installAccessibility();
     buildMenus();
     buildControls();
     behaviour_.Form_Load();
@@ -178,6 +180,8 @@ void DieRollMain::buildControls() {
         }
     }
 
+    announcer_ = new Announcer(client);
+
     for (int i = 0; i < boxCount; ++i) {
         boxes_[i] = client->findChild<TextBox*>(QString::fromLatin1(boxName(static_cast<Box>(i))));
     }
@@ -233,7 +237,15 @@ void DieRollMain::setText(Box which, TextView text) {
 }
 
 void DieRollMain::setTextColour(Box which, Colour colour) {
+    // A result box is grey exactly while its roll request runs: its passing totals are shown,
+    // not told (see QuietTextUpdates).
+    if (isResultBox(which) && colour == rollingColour) {
+        QuietTextUpdates::start(box(which));
+    }
     box(which)->setTextColour(colourFromBgr(colour));
+    if (isResultBox(which) && colour != rollingColour) {
+        QuietTextUpdates::stop(box(which));
+    }
 }
 
 void DieRollMain::repaintNow(Box which) {
@@ -254,6 +266,19 @@ void DieRollMain::focusExitButton() {
 
 void DieRollMain::unload() {
     close();
+}
+
+// A screen reader follows the focus, which a roll leaves on Exit: it hears the total only if
+// told. Told once a roll request has settled, never for the passes in between.
+void DieRollMain::rollSettled(Box result) {
+    const auto slot = std::find_if(dieSlots.begin(), dieSlots.end(),
+                                   [result](const DieSlot& s) { return s.result == result; });
+    QString words =
+        QStringLiteral("%1 dice: %2").arg(capitalised(kindOf(slot->faces)), box(result)->text());
+    if (behaviour_.ActualRollsShown() != False) {
+        words += QStringLiteral(". ") + QString::fromStdU16String(text(Box::ActualDiceRollsText));
+    }
+    announcer_->announce(words);
 }
 
 void DieRollMain::reportError(const Text& message) {

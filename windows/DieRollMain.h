@@ -16,6 +16,7 @@ class QAction;
 
 namespace kestrine {
 
+class Announcer;
 class ExitButton;
 class TextBox;
 
@@ -39,6 +40,7 @@ public:
     void setChecked(MenuItem item, bool checked) override;
     void focusExitButton() override;
     void unload() override;
+    void rollSettled(Box result) override;
     void reportError(const Text& message) override;
 
     const MainWindowBehaviour& behaviour() const { return behaviour_; }
@@ -63,6 +65,7 @@ private:
 
     std::array<TextBox*, boxCount> boxes_{};
     ExitButton* exitButton_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QAction* showActual_ = nullptr;
     QAction* quickRolling_ = nullptr;
     std::optional<Text> pendingLine_;

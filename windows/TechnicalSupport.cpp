@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "Twips.h"
+#include "WindowSystem.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -78,14 +79,28 @@ TechnicalSupport::TechnicalSupport()
 }
 
 void TechnicalSupport::showEvent(QShowEvent* event) {
-    // Every time it opens, not when it is merely shown again while open.
+    // Every time it opens, not when it is merely shown again while open, and before it is
+    // mapped: that is when the window manager reads these wishes.
     if (!event->spontaneous()) {
-        // move() places the frame, so it is the frame that is centred.
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        windowSystem::keepOutOfTaskbar(this);
+        if (windowSystem::clientsPlaceWindows()) {
+            placeInTheCentre();
+        }
     }
     QWidget::showEvent(event);
+}
+
+void TechnicalSupport::placeInTheCentre() {
+    // Before its first opening the window has no frame yet, so Qt knows of none: the window
+    // manager is asked what it will be. Failing that, the frame Qt knows, if any.
+    const QMargins frame = windowSystem::frameBeforeMapping(this).value_or(QMargins(
+        geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+        frameGeometry().right() - geometry().right(),
+        frameGeometry().bottom() - geometry().bottom()));
+    QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
+    outer.moveCenter(screen()->availableGeometry().center());
+    // The client area's place: the window manager keeps it there and frames it.
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 } // namespace kestrine

@@ -16,6 +16,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void placeInTheCentre();
 };
 
 } // namespace kestrine

@@ -72,6 +72,10 @@ void FakeWindow::unload() {
     log.emplace_back("unload");
 }
 
+void FakeWindow::rollSettled(Box result) {
+    log.push_back(std::string("settled ") + boxName(result) + " " + narrow(texts[index(result)]));
+}
+
 void FakeWindow::reportError(const Text& message) {
     errors.push_back(message);
     log.push_back("error " + narrow(message));

@@ -23,6 +23,7 @@ public:
     void setChecked(MenuItem item, bool checked) override;
     void focusExitButton() override;
     void unload() override;
+    void rollSettled(Box result) override;
     void reportError(const Text& message) override;
 
     // Everything a user could see, to compare before and after a handler.

@@ -68,7 +68,13 @@ TEST_F(MainWindow, QuickRollShowsEveryPassInGreyAndSettlesYellow) {
     const auto log = window.takeLog();
 
     EXPECT_EQ(log.front(), "colour die6result C0C0C0");
-    EXPECT_EQ(log.back(), "colour die6result 00FFFF");
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_EQ(log[log.size() - 2], "colour die6result 00FFFF");
+    // Only the settled total is told, once: never the passes on the way.
+    EXPECT_EQ(log.back(), "settled die6result " + narrow(text(Box::die6result)));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& op) { return op.starts_with("settled"); }),
+              1);
     const auto repaints = std::count_if(log.begin(), log.end(), [](const std::string& op) {
         return op.rfind("repaint die6result ", 0) == 0 && op.ends_with(" C0C0C0");
     });
@@ -102,7 +108,7 @@ TEST_F(MainWindow, SinglePassRepaintsOnceInGreyThenSettles) {
     window.takeLog();
     behaviour.Die4_Click();
     const auto log = window.takeLog();
-    ASSERT_EQ(log.size(), 6U);
+    ASSERT_EQ(log.size(), 7U);
     EXPECT_EQ(log[0], "colour die4result C0C0C0");
     EXPECT_TRUE(log[1].starts_with("text ActualDiceRollsText 1d4: "));
     EXPECT_EQ(log[2], "focus OK");
@@ -110,6 +116,7 @@ TEST_F(MainWindow, SinglePassRepaintsOnceInGreyThenSettles) {
     EXPECT_EQ(log[3], "text die4result " + total);
     EXPECT_EQ(log[4], "repaint die4result " + total + " C0C0C0");
     EXPECT_EQ(log[5], "colour die4result 00FFFF");
+    EXPECT_EQ(log[6], "settled die4result " + total);
 }
 
 TEST_F(MainWindow, OptionsToggleAndTheirCheckMarksAgree) {
@@ -165,7 +172,8 @@ TEST_P(KeysOnExit, RollTheirSlotOrNothing) {
     }
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), std::string("colour ") + row.rolledResult + " C0C0C0");
-    EXPECT_EQ(log.back(), std::string("colour ") + row.rolledResult + " 00FFFF");
+    EXPECT_EQ(log[log.size() - 2], std::string("colour ") + row.rolledResult + " 00FFFF");
+    EXPECT_TRUE(log.back().starts_with(std::string("settled ") + row.rolledResult + " "));
     EXPECT_FALSE(
         text(static_cast<Box>(std::find_if(std::begin(dieSlots), std::end(dieSlots),
                                            [&](const DieSlot& s) { return s.key == row.key; })

@@ -473,6 +473,36 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
+    // The focus stays on Exit, so a screen reader that follows it is told each settled total
+    // by a notification nobody sees.
+    void settledTotalsAreAnnounced() {
+        ShownMainWindow main;
+        QWidget* announcer = main.child("Announcer");
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+
+        QTest::keyClick(main.child("OK"), Qt::Key_6);
+        QCOMPARE(notification->text(QAccessible::Name),
+                 QStringLiteral("Six-sided dice: ") + main.box("die6result")->text());
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+
+        main.child<QAction>("ShowActual")->trigger();
+        main.child<QAction>("QuickRolling")->trigger();
+        QTest::mouseClick(main.child("die12"), Qt::LeftButton);
+        QCOMPARE(
+            notification->text(QAccessible::Name),
+            QStringLiteral("Twelve-sided dice: %1. %2")
+                .arg(main.box("die12result")->text(), main.box("ActualDiceRollsText")->text()));
+
+        // A refused roll is reported by its message box, not announced.
+        const QString before = notification->text(QAccessible::Name);
+        main.box("die8num")->setText(QStringLiteral("x"));
+        QTest::mouseClick(main.child("die8"), Qt::LeftButton);
+        QCOMPARE(notification->text(QAccessible::Name), before);
+    }
+
     void pictureIsAButtonThatRollsForAssistiveTechnology() {
         ShownMainWindow main;
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(main.child("die8"));

@@ -126,6 +126,11 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(support->findChild<QLabel*>("Image2"))
                      ->text(QAccessible::Name),
                  QStringLiteral("Orvenal Technology Services logo"));
+
+        // A dialog named by its title, so that a screen reader announces it when it opens.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(support);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Technical Support"));
     }
 
     void mainWindowStaysUsableAndUntouched() {

@@ -1,0 +1,149 @@
+#include "WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#if defined(KESTRINE_HAVE_XCB) && QT_CONFIG(xcb)
+#define KESTRINE_X11 1
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+#endif
+
+namespace kestrine::windowSystem {
+
+#ifdef KESTRINE_X11
+namespace {
+
+// Replies from the X server are allocated by libxcb and freed with free().
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> Reply<T> reply(T* raw) {
+    return Reply<T>(raw, &std::free);
+}
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* x, const char* name) {
+    const auto answer = reply(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return answer ? answer->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a property, or none if it is not set with that type.
+std::vector<std::uint32_t> values(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property,
+                                  xcb_atom_t type) {
+    const auto answer = reply(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, property, type, 0, 1024), nullptr));
+    if (!answer || answer->type != type || answer->format != 32) {
+        return {};
+    }
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+    return {first, first + xcb_get_property_value_length(answer.get()) / 4};
+}
+
+xcb_window_t rootOf(xcb_connection_t* x, xcb_window_t window) {
+    const auto geometry = reply(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// A window manager is whoever redirects the root window's structure requests.
+bool windowManagerRuns(xcb_connection_t* x, xcb_window_t root) {
+    const auto attributes =
+        reply(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, root), nullptr));
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+bool windowManagerSupports(xcb_connection_t* x, xcb_window_t root, xcb_atom_t feature) {
+    const auto supported = values(x, root, atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+}
+
+} // namespace
+#endif
+
+bool clientsPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void keepOutOfTaskbar(QWidget* window) {
+#ifdef KESTRINE_X11
+    xcb_connection_t* x = x11Connection();
+    if (!x) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = atom(x, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = atom(x, "_NET_WM_STATE_SKIP_TASKBAR");
+    // Qt adds its own states to what is set here when it maps the window.
+    std::vector<std::uint32_t> states = values(x, id, state, XCB_ATOM_ATOM);
+    if (std::find(states.begin(), states.end(), skipTaskbar) == states.end()) {
+        states.push_back(skipTaskbar);
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(states.size()), states.data());
+        xcb_flush(x);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+std::optional<QMargins> frameBeforeMapping(QWidget* window) {
+#ifdef KESTRINE_X11
+    xcb_connection_t* x = x11Connection();
+    if (!x) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = rootOf(x, id);
+    if (!windowManagerRuns(x, root)) {
+        return QMargins(); // nobody frames the window
+    }
+    const xcb_atom_t request = atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!windowManagerSupports(x, root, request)) {
+        return std::nullopt;
+    }
+    // The window manager answers by setting the extents on the window; any it set before is
+    // removed first, so that an answer is not mistaken for an old one.
+    const xcb_atom_t extents = atom(x, "_NET_FRAME_EXTENTS");
+    xcb_delete_property(x, id, extents);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(x, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(x);
+
+    // A window manager answers within a few milliseconds; one that does not answer within a
+    // fifth of a second is not waited for any longer.
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + 200ms;
+    do {
+        const std::vector<std::uint32_t> sides = values(x, id, extents, XCB_ATOM_CARDINAL);
+        if (sides.size() == 4) {
+            // Left, right, top, bottom, in the screen's pixels.
+            const qreal ratio = window->devicePixelRatioF();
+            const auto scaled = [ratio](std::uint32_t side) { return qRound(side / ratio); };
+            return QMargins(scaled(sides[0]), scaled(sides[2]), scaled(sides[1]), scaled(sides[3]));
+        }
+        std::this_thread::sleep_for(1ms);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    return std::nullopt;
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}
+
+} // namespace kestrine::windowSystem

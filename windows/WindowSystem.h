@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include <QMargins>
+
+class QWidget;
+
+namespace kestrine::windowSystem {
+
+// What a top-level window can ask of the desktop it runs on. Only X11 lets a client do these
+// things; on Wayland and the offscreen platform they do nothing, and the program works on.
+
+// Whether the desktop lets a client place its own windows. Wayland does not: the compositor
+// places every window.
+bool clientsPlaceWindows();
+
+// Asks the window manager to leave the window out of its taskbar. Must be called before each
+// time the window is mapped, since a window manager forgets a withdrawn window's state.
+void keepOutOfTaskbar(QWidget* window);
+
+// The frame the window manager is going to put around the window, asked of it before the
+// window is mapped (so that the window can be placed frame included on its first opening).
+// Empty where the desktop cannot say; no margins where no window manager runs.
+std::optional<QMargins> frameBeforeMapping(QWidget* window);
+
+} // namespace kestrine::windowSystem
