@@ -8,7 +8,7 @@
 namespace kestrine {
 
 DiePicture::DiePicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), picture_(resource, "JPG") { // named, so no time goes on guessing
+    : QWidget(parent), picture_(resource) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -17,7 +17,7 @@ void DiePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int b = sunkenBorderWidth;
-    painter.drawPixmap(rect().adjusted(b, b, -b, -b), picture_);
+    painter.drawPixmap(rect().adjusted(b, b, -b, -b), picture_.pixels(devicePixelRatioF()));
     paintSunkenBorder(painter, rect());
 }
 

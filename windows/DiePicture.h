@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "ScaledPicture.h"
+
 #include <QWidget>
 
 namespace kestrine {
@@ -22,7 +23,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    ScaledPicture picture_;
     bool pressed_ = false;
 };
 

@@ -19,6 +19,7 @@
 
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 namespace kestrine {
 
@@ -101,6 +102,13 @@ void DieRollMain::buildMenus() {
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, &DieRollMain::About_Click);
+
+    // F10 takes the keyboard into the menu bar on the Linux desktops and elsewhere: it opens
+    // the first menu, whose items the arrows, Enter and Escape then work as in any menu. The
+    // focus never leaves where it was, so it is there again when the menu closes.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 void DieRollMain::buildControls() {

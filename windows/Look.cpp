@@ -13,19 +13,22 @@ QFont fontOf(const char* family, qreal points, bool bold) {
 }
 
 void paintSunkenBorder(QPainter& painter, const QRect& rect) {
-    const QRect outer = rect.adjusted(0, 0, -1, -1);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    // Light falls from the top left: the upper edges are in shade, the lower ones lit.
-    auto edge = [&](const QRect& r, QColor shade, QColor light) {
-        painter.setPen(shade);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(light);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+    // Light falls from the top left: the upper edges are in shade, the lower ones lit. Each
+    // edge is a filled strip one layout unit wide, so the border scales with the screen, and
+    // filling is far cheaper than drawing lines with a pen: result boxes are repainted 500
+    // times in a quick roll.
+    const auto edge = [&painter](const QRect& r, const QColor& shade, const QColor& light) {
+        painter.fillRect(r.left(), r.top(), r.width(), 1, shade);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), shade);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, light);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), light);
     };
-    edge(outer, QColor(128, 128, 128), QColor(255, 255, 255));
-    edge(inner, QColor(0, 0, 0), QColor(212, 208, 200));
+    static const QColor shadow(128, 128, 128);
+    static const QColor highlight(255, 255, 255);
+    static const QColor darkShadow(0, 0, 0);
+    static const QColor light(212, 208, 200);
+    edge(rect, shadow, highlight);
+    edge(rect.adjusted(1, 1, -1, -1), darkShadow, light);
 }
 
 } // namespace kestrine

@@ -1,6 +1,7 @@
 #include "TechnicalSupport.h"
 
 #include "Look.h"
+#include "PictureLabel.h"
 #include "Twips.h"
 #include "WindowSystem.h"
 
@@ -20,9 +21,7 @@ const QString webAddress = QStringLiteral("www.orvenal.example");
 const QString emailAddress = QStringLiteral("support@orvenal.example");
 
 QLabel* picture(const QString& resource, const QRect& geometry, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(resource));
-    label->setScaledContents(true);
+    auto* label = new PictureLabel(resource, parent);
     label->setGeometry(geometry);
     return label;
 }

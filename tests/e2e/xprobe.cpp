@@ -1,6 +1,7 @@
 // A user's view of a window on a real X server, for the end-to-end test:
 //   xprobe pixels WINDOW RRGGBB   how many pixels of the window show about that colour
 //   xprobe close WINDOW           asks the window to close, as its frame's close button does
+//   xprobe dump WINDOW FILE       writes what the window shows to FILE, as a binary PPM image
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
@@ -10,13 +11,17 @@
 
 namespace {
 
-int countPixels(Display* display, Window window, unsigned long rgb) {
+XImage* capture(Display* display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) {
-        return -1;
+        return nullptr;
     }
-    XImage* image =
-        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    return XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
+                     ZPixmap);
+}
+
+int countPixels(Display* display, Window window, unsigned long rgb) {
+    XImage* image = capture(display, window);
     if (!image) {
         return -1;
     }
@@ -39,6 +44,27 @@ int countPixels(Display* display, Window window, unsigned long rgb) {
     return count;
 }
 
+bool dump(Display* display, Window window, const char* file) {
+    XImage* image = capture(display, window);
+    FILE* out = image ? std::fopen(file, "wb") : nullptr;
+    if (!out) {
+        return false;
+    }
+    std::fprintf(out, "P6\n%d %d\n255\n", image->width, image->height);
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            const unsigned char rgb[3] = {
+                static_cast<unsigned char>((pixel & image->red_mask) >> 16),
+                static_cast<unsigned char>((pixel & image->green_mask) >> 8),
+                static_cast<unsigned char>(pixel & image->blue_mask)};
+            std::fwrite(rgb, 1, 3, out);
+        }
+    }
+    XDestroyImage(image);
+    return std::fclose(out) == 0;
+}
+
 void askToClose(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -55,7 +81,8 @@ void askToClose(Display* display, Window window) {
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: xprobe pixels WINDOW RRGGBB | xprobe close WINDOW\n");
+        std::fprintf(stderr,
+                     "usage: xprobe pixels WINDOW RRGGBB | close WINDOW | dump WINDOW FILE\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -70,6 +97,8 @@ int main(int argc, char* argv[]) {
         std::printf("%d\n", countPixels(display, window, std::strtoul(argv[3], nullptr, 16)));
     } else if (command == "close") {
         askToClose(display, window);
+    } else if (command == "dump" && argc == 4) {
+        status = dump(display, window, argv[3]) ? 0 : 1;
     } else {
         std::fprintf(stderr, "xprobe: unknown command\n");
         status = 2;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -294,6 +295,47 @@ private slots:
         QVERIFY(main.window.isVisible());
         QTest::keyClick(main.window.windowHandle(), Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!main.window.isVisible());
+    }
+
+    void keyboardReachesTheMenus() {
+        ShownMainWindow main;
+        auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+        // Keys go to the window, as the system sends them, to whatever has the keyboard.
+        auto press = [&main](Qt::Key key) { QTest::keyClick(main.window.windowHandle(), key); };
+
+        // F10 opens the first menu; an item chosen by keyboard does what a click does.
+        press(Qt::Key_F10);
+        QTRY_VERIFY(openMenu());
+        QCOMPARE(openMenu()->objectName(), QStringLiteral("Options"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!openMenu());
+        QVERIFY(main.child<QAction>("ShowActual")->isChecked());
+        QVERIFY(main.box("ActualDiceRollsText")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+        press(Qt::Key_6); // the roll keys work on at once
+        QVERIFY(!main.box("die6result")->text().isEmpty());
+
+        // Escape closes the menu, a second one leaves the menu bar, and the focus is back
+        // where it was.
+        main.box("die4num")->setFocus();
+        press(Qt::Key_F10);
+        QTRY_VERIFY(openMenu());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!openMenu());
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), main.child("die4num"));
+
+        // Alt pressed and released alone still leads into the menu bar.
+        main.child("OK")->setFocus();
+        QTest::keyPress(main.window.windowHandle(), Qt::Key_Alt);
+        QTest::keyRelease(main.window.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        press(Qt::Key_Down);
+        QTRY_VERIFY(openMenu());
+        QCOMPARE(openMenu()->objectName(), QStringLiteral("Options"));
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), main.child("OK"));
     }
 
     void optionsItemsToggleWithTheirCheckMarks() {

@@ -1,5 +1,6 @@
 #include "TechnicalSupport.h"
 
+#include "WindowSystem.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
 
 using namespace kestrine;
 
@@ -63,7 +66,9 @@ private slots:
         QCOMPARE(support->size(), QSize(549, 208)); // 8235 x 3120 twips
         QCOMPARE(support->minimumSize(), support->maximumSize());
         const QPoint screenCentre = support->screen()->availableGeometry().center();
-        QVERIFY2((support->frameGeometry().center() - screenCentre).manhattanLength() <= 1,
+        // Where clients may place their windows; on Wayland the compositor places them.
+        QVERIFY2(!windowSystem::clientsPlaceWindows() ||
+                     (support->frameGeometry().center() - screenCentre).manhattanLength() <= 1,
                  qPrintable(QStringLiteral("centre %1,%2 on a screen centred at %3,%4")
                                 .arg(support->frameGeometry().center().x())
                                 .arg(support->frameGeometry().center().y())
@@ -153,18 +158,30 @@ private slots:
         support->close();
         QCOMPARE(openAbout(main), support);
         QCOMPARE(openSupportWindows().size(), 1);
-        QVERIFY(support->geometry().center() !=
-                QPoint(support->width() / 2, support->height() / 2));
+        if (windowSystem::clientsPlaceWindows()) {
+            QVERIFY(support->geometry().center() !=
+                    QPoint(support->width() / 2, support->height() / 2));
+        }
     }
 
-    void exitClosesOnlyTheMainWindow() {
+    // Last, since it lets the program end: it runs the event loop as the program does.
+    void exitClosesOnlyTheMainWindowAndTheLastWindowEndsTheProgram() {
         ShownMainWindow main;
         TechnicalSupport* support = openAbout(main);
-        QTest::mouseClick(main.child("OK"), Qt::LeftButton);
-        QVERIFY(!main.window.isVisible());
-        QVERIFY(support->isVisible());
-        // It counts as an open window: the program runs on until it is closed.
-        QVERIFY(support->testAttribute(Qt::WA_QuitOnClose));
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        bool supportStillOpenAfterExit = false;
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(main.child("OK"), Qt::LeftButton);
+            QTimer::singleShot(200, [&] {
+                supportStillOpenAfterExit =
+                    !main.window.isVisible() && support->isVisible() && lastClosed.isEmpty();
+                support->close();
+            });
+        });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(2); }); // should it never end
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(supportStillOpenAfterExit);
+        QCOMPARE(lastClosed.size(), 1);
     }
 };
 

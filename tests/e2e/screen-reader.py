@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""The program as a screen reader meets it: through AT-SPI, the accessibility bus that Orca
+listens on, while a user works the keyboard (xdotool) on a desktop with a window manager.
+Run inside an X session with the accessibility bus up:   screen-reader.py PROGRAM
+
+Checks that every settled total is told once, in plain words, and never the grey ones in
+between; that the focus stays on Exit; that F10 reaches the menus; and that the support
+window arrives as a named dialog whose text can be read."""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+program = sys.argv[1]
+events = []
+
+
+def record(event):
+    try:
+        events.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+    except Exception:  # the source went away meanwhile
+        pass
+
+
+for kind in ("object:state-changed:showing", "object:text-changed", "window:activate"):
+    pyatspi.Registry.registerEventListener(record, kind)
+
+
+def pump(seconds, until=lambda: False):
+    """Lets events arrive for up to so many seconds, or until the condition holds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def step(message):
+    print("ok -", message)
+    sys.stdout.flush()
+
+
+def key(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.15)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "orvenal-kestrine":
+            return app
+    return None
+
+
+def find(role, name):
+    return pyatspi.findDescendant(
+        application(), lambda o: o.getRoleName() == role and o.name == name)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def announcements():
+    return [name for kind, role, name, shown in events
+            if kind == "object:state-changed:showing" and role == "notification" and shown]
+
+
+def roll(keys, expected_count, what):
+    """Presses the keys and returns what was announced, once the announcements have come."""
+    events.clear()
+    key(*keys)
+    if not pump(15, lambda: len(announcements()) >= expected_count):
+        fail(f"{what}: {len(announcements())} announcements, not {expected_count}")
+    pump(0.5)  # anything more would come now
+    told = announcements()
+    if len(told) != expected_count:
+        fail(f"{what}: announced {told}")
+    return told
+
+
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+process = subprocess.Popen([program], env=environment, stderr=subprocess.DEVNULL)
+try:
+    if not pump(20, lambda: application() is not None and find("frame", "Orvenal Kestrine")):
+        fail("the main window does not reach the accessibility bus")
+    exit_button = find("push button", "Exit")
+    if not pump(10, lambda: exit_button.getState().contains(pyatspi.STATE_FOCUSED)):
+        fail("Exit does not have the focus at start")
+    step("the main window is on the accessibility bus, with the focus on Exit")
+
+    # A quick roll: one announcement of the settled total, not 500, and its grey totals are
+    # not sent to the screen reader either (they would swamp it).
+    six_total = find("text", "Six-sided dice total")
+    told = roll(["6"], 1, "a quick roll by key")
+    if told != ["Six-sided dice: " + text_of(six_total)]:
+        fail(f"announced {told}, while the box shows {text_of(six_total)!r}")
+    changes = [e for e in events if e[0].startswith("object:text-changed") and e[2] == six_total.name]
+    if len(changes) > 4:
+        fail(f"{len(changes)} text changes of the result box reached the screen reader")
+    step(f"a quick roll by key is told once: {told[0]!r}")
+
+    # F10, Down, Down, Enter: Options, Quick Rolling, chosen by keyboard.
+    key("F10", "Down", "Down", "Return")
+    quick_rolling = find("menu item", "Quick Rolling")
+    if not pump(5, lambda: not quick_rolling.getState().contains(pyatspi.STATE_CHECKED)):
+        fail("F10, Down, Down, Enter did not turn Quick Rolling off")
+    # F10, Down, Enter: Show Actual Rolls.
+    key("F10", "Down", "Return")
+    line = find("text", "Actual rolls")
+    if not pump(5, lambda: line.getState().contains(pyatspi.STATE_SHOWING)):
+        fail("F10, Down, Enter did not show the actual rolls")
+    step("F10 opens the menus; Quick Rolling off and Show Actual Rolls on, by keyboard")
+
+    twenty_total = find("text", "Twenty-sided dice total")
+    told = roll(["t"], 1, "a single roll by key")
+    expected = f"Twenty-sided dice: {text_of(twenty_total)}. {text_of(line)}"
+    if told != [expected]:
+        fail(f"announced {told}, not {[expected]}")
+    step(f"a single roll is told with its actual rolls: {told[0]!r}")
+
+    # The same total twice is told twice: no dice, a total of 0 each time.
+    count = find("text", "Number of four-sided dice")
+    count.queryEditableText().setTextContents("0")
+    told = roll(["4", "4"], 2, "two rolls of no dice")
+    if told != ["Four-sided dice: 0. 0d4: "] * 2:
+        fail(f"announced {told}")
+    step("the same total twice is told twice")
+
+    # A click on a picture is told as well.
+    picture = find("push button", "Roll eight-sided dice")
+    extents = picture.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    events.clear()
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2), "click", "1"], check=True)
+    if not pump(10, lambda: len(announcements()) >= 1):
+        fail("a click on a picture was not told")
+    pump(0.5)
+    eight_total = find("text", "Eight-sided dice total")
+    if announcements() != [f"Eight-sided dice: {text_of(eight_total)}. {text_of(line)}"]:
+        fail(f"announced {announcements()}")
+    if not exit_button.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the focus left Exit")
+    step(f"a click on a picture is told, and the focus stays on Exit: {announcements()[0]!r}")
+
+    # F10, Right, Enter: Help, About. The support window arrives as a dialog.
+    events.clear()
+    key("F10", "Right", "Return")
+    if not pump(10, lambda: any(kind == "window:activate" and role == "dialog" and
+                                name == "Technical Support" for kind, role, name, _ in events)):
+        fail(f"no dialog named Technical Support was activated: {events}")
+    support = find("dialog", "Technical Support")
+    label = pyatspi.findDescendant(support, lambda o: o.getRoleName() == "label")
+    if "For technical support please contact us at" not in (label.name or ""):
+        fail("the support text cannot be read")
+    step("Help, About opens a dialog named Technical Support, its text readable")
+finally:
+    process.kill()
+    process.wait()

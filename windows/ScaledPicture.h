@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace kestrine {
+
+// A picture stored at its designed size and at twice that ("die6.jpg" and "die6@2x.jpg").
+// On a screen scaled above 100 % it is drawn from the doubled pixels, so that it stays as
+// sharp as the text beside it; each size is read the first time it is needed.
+class ScaledPicture {
+public:
+    explicit ScaledPicture(const QString& resource);
+
+    // The pixels to draw from on a device with the given ratio of pixels to layout units.
+    const QPixmap& pixels(qreal devicePixelRatio) const;
+
+    static constexpr qreal doubledAbove = 1.0;
+
+private:
+    QString designed_;
+    QString doubled_;
+    mutable QPixmap designedPixels_;
+    mutable QPixmap doubledPixels_;
+};
+
+} // namespace kestrine
