@@ -3,40 +3,14 @@
 // prints one line per die, "die6 doubled" or "die6 designed", by comparing each picture as
 // captured with the picture drawn from either size, stretched as the window stretches it.
 // Exits 1 unless every picture was drawn from the pixels the scale calls for.
-#include <cmath>
+#include "PictureComparison.h"
+
 #include <cstdio>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 
-namespace {
-
-// Mean difference per colour channel of two images of the same size.
-double difference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
-
-QImage drawnFrom(const QString& resource, QSize logical, qreal scale) {
-    QImage image((QSizeF(logical) * scale).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(), logical), QPixmap(resource));
-    return image;
-}
-
-} // namespace
+using kestrine::drawnFrom;
+using kestrine::meanDifference;
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,10 +40,10 @@ int main(int argc, char* argv[]) {
                            qRound(inner.width() * scale), qRound(inner.height() * scale));
         const QImage shown = capture.copy(device);
         const QString name = QStringLiteral(":/pictures/die%1").arg(faces[i]);
-        const double doubled =
-            difference(shown, drawnFrom(name + QStringLiteral("@2x.jpg"), inner.size(), scale));
-        const double designed =
-            difference(shown, drawnFrom(name + QStringLiteral(".jpg"), inner.size(), scale));
+        const double doubled = meanDifference(
+            shown, drawnFrom(QPixmap(name + QStringLiteral("@2x.jpg")), inner.size(), scale));
+        const double designed = meanDifference(
+            shown, drawnFrom(QPixmap(name + QStringLiteral(".jpg")), inner.size(), scale));
         const bool fromDoubled = doubled < designed;
         std::printf("die%d %s (%.2f from the doubled pixels, %.2f from the designed)\n", faces[i],
                     fromDoubled ? "doubled" : "designed", doubled, designed);

@@ -1,46 +1,15 @@
 // The windows on a screen scaled to 150 % or 200 % (run with QT_SCALE_FACTOR set): the layout
 // scales as a whole, and the pictures are drawn from their doubled pixels.
+#include "PictureComparison.h"
 #include "TechnicalSupport.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 
 using namespace kestrine;
-
-namespace {
-
-// How far, on average per colour channel, two images of the same size are apart.
-double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row);
-            const QRgb q = y.pixel(column, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
-
-// The picture as the screen would show it drawn from the given pixels, inside its border.
-QImage drawnFrom(const QPixmap& pixels, QSize logical, qreal ratio) {
-    QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(2, 2), logical - QSize(4, 4)), pixels);
-    return image;
-}
-
-} // namespace
 
 class HighDpiTest : public QObject {
     Q_OBJECT
@@ -83,12 +52,12 @@ private slots:
         QCOMPARE(doubled.size(), designed.size() * 2);
 
         // Compared inside the border, which is the same either way.
-        const int inset = qCeil(2 * scale);
-        const QRect inner = shown.rect().adjusted(inset, inset, -inset, -inset);
-        const double fromDoubled = meanDifference(
-            shown.copy(inner), drawnFrom(doubled, picture->size(), scale).copy(inner));
-        const double fromDesigned = meanDifference(
-            shown.copy(inner), drawnFrom(designed, picture->size(), scale).copy(inner));
+        const QSize inside = picture->size() - QSize(4, 4);
+        const QImage expected = drawnFrom(doubled, inside, scale);
+        const QImage shownInside =
+            shown.copy(QRect(QPoint(qRound(2 * scale), qRound(2 * scale)), expected.size()));
+        const double fromDoubled = meanDifference(shownInside, expected);
+        const double fromDesigned = meanDifference(shownInside, drawnFrom(designed, inside, scale));
         QVERIFY2(fromDoubled < 0.5 && fromDoubled * 4 < fromDesigned,
                  qPrintable(QStringLiteral("%1 from the doubled pixels, %2 from the designed")
                                 .arg(fromDoubled)
