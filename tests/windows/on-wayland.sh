@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command on Qt's Wayland platform, under weston with its headless backend:
+# Runs a command on Qt's Wayland platform, under weston with its headless backend. The pixman
+# renderer hands buffers back as soon as it has them; with no renderer weston holds them until
+# its next frame, and every repaint waits for one:
 #   on-wayland.sh COMMAND...
 set -euo pipefail
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY
-weston --backend=headless-backend.so --socket=wayland-kestrine --idle-time=0 \
+weston --backend=headless-backend.so --use-pixman --socket=wayland-kestrine --idle-time=0 \
     --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
 compositor=$!
 trap 'kill $compositor 2>/dev/null; wait $compositor 2>/dev/null; rm -rf "$runtime"' EXIT
