@@ -1,41 +1,79 @@
 #pragma once
 
-#include <charconv>
+#include "Conversions.h"
+#include "Generator.h"
+
 #include <cstdint>
-#include <string>
+#include <cstring>
 
 namespace kestrine::bench {
 
-// PCG32 (O'Neill): a small fast generator of good quality, independent of the program's own.
-class Pcg32 {
-public:
-    explicit Pcg32(std::uint64_t seed)
-        : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
-    std::uint32_t next() {
-        const std::uint64_t old = state_;
-        state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
-        const auto xorShifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-        const auto rotation = static_cast<std::uint32_t>(old >> 59U);
-        return (xorShifted >> rotation) | (xorShifted << ((32 - rotation) & 31));
-    }
-
-private:
-    std::uint64_t state_;
+// The least that rolling one line of dice can cost, the same work as the roll routine with
+// none of its structure: re-seed from the clock, then for every two dice one 64-bit draw
+// turned into two dice exactly as the program's generator turns it (integer arithmetic), each
+// written straight into UTF-16 with its " + " as it is drawn, then "= " and the total. No
+// interface, no array of values, no second pass, no checks.
+struct FloorLine {
+    char16_t* end;
+    int total;
 };
 
-// The least work rolling a die and writing it down can cost: draw one value, make it a face
-// and append its decimal text to a string.
-// GCC 12 warns wrongly about std::string::append here (its bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-inline void floorRoll(Pcg32& generator, std::string& out, int dice, int faces) {
-    char digits[8];
-    for (int i = 0; i < dice; ++i) {
-        const auto value = static_cast<int>((std::uint64_t{generator.next()} * faces) >> 32) + 1;
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        out.append(digits, end);
+template <bool singleDigits>
+inline FloorLine floorRollDice(Generator& generator, char16_t* const line, int count, int faces) {
+    char16_t* out = writeIntegerText(line, count);
+    *out++ = u'd';
+    out = writeIntegerText(out, faces);
+    *out++ = u':';
+    *out++ = u' ';
+    generator.reseedFromClock();
+    Generator local = generator; // a copy whose state the compiler keeps in registers
+    int total = 0;
+    const auto die = static_cast<Integer>(faces);
+    // Writes one die and its " + ", returning the end; everything stays in registers.
+    const auto put = [](char16_t* at, int value) {
+        if (singleDigits) {
+            // The digit and its " + " in one store of four UTF-16 units.
+            const std::uint64_t units = (std::uint64_t{u' '} << 48) | (std::uint64_t{u'+'} << 32) |
+                                        (std::uint64_t{u' '} << 16) |
+                                        static_cast<std::uint64_t>(u'0' + value);
+            std::memcpy(at, &units, sizeof units);
+            return at + 4;
+        }
+        at = writeIntegerText(at, value);
+        at[0] = u' ';
+        at[1] = u'+';
+        at[2] = u' ';
+        return at + 3;
+    };
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        const std::uint64_t bits = local.nextRaw();
+        const int first = Generator::dieFromBits(bits, die);
+        const int second = Generator::dieFromBits(bits << 24, die);
+        out = put(put(out, first), second);
+        total += first + second;
     }
+    if (i < count) {
+        const int last = Generator::dieFromBits(local.nextRaw(), die);
+        out = put(out, last);
+        total += last;
+    }
+    generator = local;
+    if (count > 0) {
+        out -= 2; // the last die's "+ "
+    }
+    if (count > 1) {
+        *out++ = u'=';
+        *out++ = u' ';
+        out = writeIntegerText(out, total);
+    }
+    return {out, total};
 }
-#pragma GCC diagnostic pop
+
+// out has room for 15 + 9 x count + 8 characters.
+inline FloorLine floorRoll(Generator& generator, char16_t* out, int count, int faces) {
+    return faces >= 1 && faces <= 9 ? floorRollDice<true>(generator, out, count, faces)
+                                    : floorRollDice<false>(generator, out, count, faces);
+}
 
 } // namespace kestrine::bench

@@ -6,16 +6,21 @@
 namespace kestrine::bench {
 
 // One line per figure: what was measured, its floor from the same run, their ratio and
-// whether the target holds. The bench script counts the lines that end in "holds".
+// whether the target holds. A floor is the least the same work can cost, so a figure below
+// its floor shows a floor that is not one: the line says "FLOOR BEATEN", and the bench script
+// counts those lines as defects of the bench, as it counts the lines that end in "holds" and
+// "MISSED".
 enum class Target { AtMost, AtLeast };
 
 inline bool reportFigure(const std::string& figure, double value, double floor,
                          const std::string& unit, Target kind, double target) {
     const double ratio = value / floor;
     const bool holds = kind == Target::AtMost ? ratio <= target : ratio >= target;
-    std::printf("%-44s %12.3f %-6s floor %12.3f %-6s ratio %7.3f  target %s %-5.2f %s\n",
+    const bool floorBeaten = kind == Target::AtMost && ratio < 1;
+    std::printf("%-44s %12.3f %-6s floor %12.3f %-6s ratio %7.3f  target %s %-5.2f %s%s\n",
                 figure.c_str(), value, unit.c_str(), floor, unit.c_str(), ratio,
-                kind == Target::AtMost ? "<=" : ">=", target, holds ? "holds" : "MISSED");
+                kind == Target::AtMost ? "<=" : ">=", target, floorBeaten ? "FLOOR BEATEN " : "",
+                holds ? "holds" : "MISSED");
     std::fflush(stdout);
     return holds;
 }

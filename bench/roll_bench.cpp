@@ -1,5 +1,5 @@
-// Nanoseconds per die through RollDice, against the floor of drawing a value and appending
-// its text to a string.
+// Nanoseconds per die through RollDice, against the floor of the same draw and the same line
+// written in one fused loop.
 #include "Floors.h"
 #include "Generator.h"
 #include "MainWindowBehaviour.h"
@@ -23,19 +23,24 @@ double fastest(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
 
-void dieFloor(benchmark::State& state) {
+void rollFloor(benchmark::State& state) {
     const int dice = static_cast<int>(state.range(0));
-    Pcg32 generator(42);
-    std::string line;
+    SystemClock clock;
+    Generator generator(42, clock);
+    std::vector<char16_t> line(15 + 9 * static_cast<std::size_t>(dice) + 8);
     for (auto _ : state) {
-        line.clear();
-        floorRoll(generator, line, dice, 6);
-        benchmark::DoNotOptimize(line.data());
+        benchmark::DoNotOptimize(floorRoll(generator, line.data(), dice, 6).total);
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * dice);
 }
-BENCHMARK(dieFloor)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true)->ComputeStatistics(
-    "min", fastest);
+BENCHMARK(rollFloor)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", fastest);
 
 void rollDice(benchmark::State& state) {
     const auto count = static_cast<Integer>(state.range(0));
@@ -84,14 +89,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    const double floor = collector.nanosecondsPerItem["dieFloor/3000"];
+    const auto perDie = [&collector](const char* routine, const std::string& count) {
+        return collector.nanosecondsPerItem[std::string(routine) + "/" + count];
+    };
     // One die costs mostly the re-seed from the clock that every roll starts with.
-    reportInformation("RollDice, 1 die, per die", collector.nanosecondsPerItem["rollDice/1"], floor,
+    reportInformation("RollDice, 1 die, per die", perDie("rollDice", "1"), perDie("rollFloor", "1"),
                       "ns");
     for (const char* count : {"100", "3000"}) {
         reportFigure(std::string("RollDice, ") + count + " dice, per die",
-                     collector.nanosecondsPerItem[std::string("rollDice/") + count], floor, "ns",
-                     Target::AtMost, 1.5);
+                     perDie("rollDice", count), perDie("rollFloor", count), "ns", Target::AtMost,
+                     1.25);
     }
     return 0;
 }

@@ -1,14 +1,24 @@
-// A quick roll on the real main window (offscreen), against 500 text changes and repaints of
-// one bare line edit of the same size and font.
+// A quick roll on the real main window, on whatever platform Qt runs on (offscreen, xcb,
+// wayland), against the least the same visible work can cost with the same toolkit:
+//   - 500 x (set the text, repaint) of an ordinary editable box: a frameless opaque line edit
+//     with the result box's font, colours and size;
+//   - for information, 500 x the same of a minimal opaque widget that fills its rect and
+//     draws the text, the least any widget can do;
+//   - for 3000 dice with the actual rolls shown, each pass also rolls a line of 3000 dice by
+//     the roll floor, and the last line is set once into a line edit of the line's font.
 #include "DieRollMain.h"
 #include "Floors.h"
 #include "Generator.h"
+#include "Look.h"
 #include "MinimumTime.h"
 #include "Report.h"
+
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 using namespace kestrine;
@@ -18,31 +28,94 @@ namespace {
 
 constexpr int passes = 500;
 constexpr int rounds = 15;
+constexpr int manyDice = 3000;
 
-// The least a quick roll on the screen can cost: 500 times, a new total set and painted.
-struct BareLineEdit {
-    BareLineEdit() {
-        window.resize(553, 235);
-        box = new QLineEdit(&window);
-        box->setGeometry(104, 147, 81, 33);
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(18);
-        font.setBold(true);
-        box->setFont(font);
-        box->setAlignment(Qt::AlignCenter);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
-            qFatal("bare window not exposed");
-        }
+const QColor teal = colourFromBgr(windowBackground);
+const QColor grey = colourFromBgr(rollingColour);
+
+void showAndWait(QWidget& window) {
+    window.resize(553, 235);
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, teal);
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        qFatal("window not exposed");
     }
-    void quickRoll(Pcg32& generator) {
+}
+
+// An ordinary editable box: the result box without its border. It is opaque the cheapest way:
+// its own fill covers its rect, so nothing is painted beneath it first.
+QLineEdit* ordinaryBox(QWidget* parent, const QRect& geometry, const QFont& font,
+                       const QColor& text) {
+    auto* box = new QLineEdit(parent);
+    box->setFrame(false);
+    box->setFont(font);
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(geometry);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, teal);
+    colours.setColor(QPalette::Text, text);
+    box->setPalette(colours);
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
+    box->show();
+    return box;
+}
+
+// The least any widget can do to show a text: fill its rect, draw the text.
+class MinimalBox final : public QWidget {
+public:
+    explicit MinimalBox(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFont(fontOf("Times New Roman", 18, true));
+    }
+    void setText(const QString& text) { text_ = text; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), teal);
+        painter.setPen(grey);
+        painter.drawText(rect(), Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
+struct Floors {
+    Floors() : generator(7, clock), line(15 + 9 * manyDice + 8) {
+        showAndWait(window);
+        const QRect resultBox(104, 128 + 19, 81, 33);
+        box = ordinaryBox(&window, resultBox, fontOf("Times New Roman", 18, true), grey);
+        lineBox = ordinaryBox(&window, QRect(104, 176 + 19, 345, 24),
+                              fontOf("Times New Roman", 12, true), colourFromBgr(lineTextColour));
+        minimal = new MinimalBox(&window);
+        minimal->setGeometry(resultBox.translated(88, 0));
+        minimal->show();
+    }
+    // 500 totals of the given number of six-sided dice, each written and painted at once.
+    template <typename Box> void quickRoll(Box* target, int dice) {
         for (int pass = 0; pass < passes; ++pass) {
-            box->setText(QString::number((std::uint64_t{generator.next()} * 6 >> 32) + 1));
-            box->repaint();
+            const FloorLine rolled = floorRoll(generator, line.data(), dice, 6);
+            target->setText(QString::number(rolled.total));
+            target->repaint();
+            end = rolled.end;
         }
     }
+    void showLine() {
+        lineBox->setText(QString(reinterpret_cast<const QChar*>(line.data()), end - line.data()));
+        lineBox->setCursorPosition(0);
+    }
+    SystemClock clock;
+    Generator generator;
+    std::vector<char16_t> line;
+    char16_t* end = nullptr;
     QWidget window;
     QLineEdit* box;
+    QLineEdit* lineBox;
+    MinimalBox* minimal;
 };
 
 struct ProgramWindow {
@@ -64,32 +137,28 @@ struct ProgramWindow {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    const std::string platform = " (" + QGuiApplication::platformName().toStdString() + ")";
 
-    BareLineEdit bare;
+    Floors floors;
     ProgramWindow program;
-    Pcg32 generator(7);
-    std::string line;
 
-    MinimumTime bareRoll, dieFloor, programRoll1, programRoll3000;
+    MinimumTime lineEdit1, minimal1, program1, lineEdit3000, program3000;
+    program.count->setText(QStringLiteral("1"));
     for (int round = 0; round < rounds; ++round) {
-        bareRoll.time([&] { bare.quickRoll(generator); });
-        dieFloor.time([&] {
-            line.clear();
-            floorRoll(generator, line, 3000, 6);
-        });
-        program.count->setText(QStringLiteral("1"));
-        programRoll1.time([&] { program.quickRoll(); });
+        lineEdit1.time([&] { floors.quickRoll(floors.box, 1); });
+        minimal1.time([&] { floors.quickRoll(floors.minimal, 1); });
+        program1.time([&] { program.quickRoll(); });
     }
     program.window.findChild<QAction*>(QStringLiteral("ShowActual"))->trigger();
-    program.count->setText(QStringLiteral("3000"));
+    program.count->setText(QString::number(manyDice));
     for (int round = 0; round < rounds; ++round) {
-        bareRoll.time([&] { bare.quickRoll(generator); });
-        programRoll3000.time([&] { program.quickRoll(); });
+        lineEdit3000.time([&] {
+            floors.quickRoll(floors.box, manyDice);
+            floors.showLine();
+        });
+        program3000.time([&] { program.quickRoll(); });
     }
     if (!program.window.findChild<QLineEdit*>(QStringLiteral("ActualDiceRollsText"))
              ->text()
@@ -97,12 +166,11 @@ int main(int argc, char* argv[]) {
         qFatal("the 3000-dice roll did not happen");
     }
 
-    const double floor1 = bareRoll.nanoseconds() / 1e6;
-    const double perDie = dieFloor.nanoseconds() / 3000;
-    const double floor3000 = floor1 + passes * 3000 * perDie / 1e6;
-    reportFigure("Quick roll on the window, 1 die", programRoll1.nanoseconds() / 1e6, floor1, "ms",
-                 Target::AtMost, 1.25);
-    reportFigure("Quick roll on the window, 3000 dice, shown", programRoll3000.nanoseconds() / 1e6,
-                 floor3000, "ms", Target::AtMost, 1.5);
+    reportFigure("Quick roll, 1 die" + platform, program1.nanoseconds() / 1e6,
+                 lineEdit1.nanoseconds() / 1e6, "ms", Target::AtMost, 1.25);
+    reportInformation("  against a minimal widget" + platform, program1.nanoseconds() / 1e6,
+                      minimal1.nanoseconds() / 1e6, "ms");
+    reportFigure("Quick roll, 3000 dice, shown" + platform, program3000.nanoseconds() / 1e6,
+                 lineEdit3000.nanoseconds() / 1e6, "ms", Target::AtMost, 1.5);
     return 0;
 }

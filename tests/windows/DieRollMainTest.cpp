@@ -133,7 +133,8 @@ private slots:
         ShownMainWindow main;
         QLineEdit* box = main.box(QTest::currentDataTag());
         QCOMPARE(box->palette().color(QPalette::Text), text);
-        QCOMPARE(box->palette().color(QPalette::Base), teal);
+        // The background as the screen shows it, clear of the border and of the text.
+        QCOMPARE(box->grab().toImage().pixelColor(box->width() - 5, box->height() / 2), teal);
         QCOMPARE(box->alignment(), Qt::AlignCenter);
         QCOMPARE(QFontInfo(box->font()).family(), family); // Arial and Times New Roman's twins
         QCOMPARE(box->font().pointSizeF(), points);

@@ -1,5 +1,6 @@
 // The windows on a screen scaled to 150 % or 200 % (run with QT_SCALE_FACTOR set): the layout
 // scales as a whole, and the pictures are drawn from their doubled pixels.
+#include "Look.h"
 #include "PictureComparison.h"
 #include "TechnicalSupport.h"
 #include "WindowTestSupport.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
 using namespace kestrine;
@@ -62,6 +64,25 @@ private slots:
                  qPrintable(QStringLiteral("%1 from the doubled pixels, %2 from the designed")
                                 .arg(fromDoubled)
                                 .arg(fromDesigned)));
+    }
+
+    // The sunken border of a result box, with nothing in it, as the screen shows it.
+    void borderScalesWithTheScreen() {
+        ShownMainWindow main;
+        QWidget* box = main.child("die10result");
+        QImage expected((QSizeF(box->size()) * scale).toSize(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(scale);
+        expected.fill(QColor(0, 64, 64));
+        QPainter painter(&expected);
+        paintSunkenBorder(painter, box->rect());
+        painter.end();
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), expected.size());
+        QCOMPARE(meanDifference(shown, expected), 0.0);
+        // Each edge is as wide as two layout units, in the screen's pixels.
+        QCOMPARE(shown.pixel(0, shown.height() / 2), qRgb(128, 128, 128));
+        QCOMPARE(shown.pixel(qFloor(2 * scale) - 1, shown.height() / 2), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(qCeil(2 * scale), shown.height() / 2), qRgb(0, 64, 64));
     }
 
     void supportWindowPicturesAreDoubled() {
