@@ -34,13 +34,13 @@ void rollFloor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * dice);
 }
-BENCHMARK(rollFloor)
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(3000)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", fastest);
+
+// The same counts for both, fastest of fifteen repetitions.
+void rollCounts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1)->Arg(100)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true);
+    benchmark->ComputeStatistics("min", fastest);
+}
+BENCHMARK(rollFloor)->Apply(rollCounts);
 
 void rollDice(benchmark::State& state) {
     const auto count = static_cast<Integer>(state.range(0));
@@ -53,13 +53,7 @@ void rollDice(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(rollDice)
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(3000)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", fastest);
+BENCHMARK(rollDice)->Apply(rollCounts);
 
 // Keeps nanoseconds per item of every run, by benchmark name.
 class Collector : public benchmark::BenchmarkReporter {
