@@ -1,14 +1,17 @@
 // Whole processes, started side by side in turns:
 // - start-up to the first painted frame, and peak resident memory, of the program's window
-//   against a bare Qt window of the same size;
-// - dice per second rolling 500 x 1000d6 through the program's roll routine against rolldice.
-//   process_bench STARTUP_PROBE ROLL_PROBE ROLLDICE
+//   against a window of the same size showing one line of text in the program's fonts;
+// - 15 million six-sided dice, 3000 rolls of 5000d6 (every total fits in 16 bits), through
+//   the program's roll routine, against rolldice rolling the same and shuf drawing the same
+//   15 million dice. At this size starting a process is a few per cent of the time.
+//   process_bench STARTUP_PROBE ROLL_PROBE ROLLDICE SHUF
 #include "Report.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <limits>
 #include <spawn.h>
 #include <string>
@@ -35,9 +38,10 @@ struct ProcessRun {
     std::string output;
 };
 
-// Runs a command to its end, with its output captured and KESTRINE_BENCH_T0 set to its start.
-// posix_spawn starts it without copying this process first, as a shell would.
-ProcessRun run(const std::vector<std::string>& command) {
+// Runs a command to its end, with its output captured (or thrown away) and KESTRINE_BENCH_T0
+// set to its start. posix_spawn starts it without copying this process first, as a shell would.
+enum class Output { Captured, Discarded };
+ProcessRun run(const std::vector<std::string>& command, Output output = Output::Captured) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         std::perror("pipe");
@@ -45,7 +49,11 @@ ProcessRun run(const std::vector<std::string>& command) {
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    if (output == Output::Captured) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
@@ -99,47 +107,54 @@ struct Best {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: process_bench STARTUP_PROBE ROLL_PROBE ROLLDICE\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: process_bench STARTUP_PROBE ROLL_PROBE ROLLDICE SHUF\n");
         return 2;
     }
     const std::string startupProbe = argv[1];
     const std::string rollProbe = argv[2];
     const std::string rolldice = argv[3];
+    const std::string shuf = argv[4];
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    constexpr int rounds = 15;
-    Best programStart, bareStart, textStart, programMemory, bareMemory;
+    constexpr int rounds = 25; // short runs, so more of them than elsewhere
+    Best programStart, textStart, picturesStart, menusStart, programMemory, textMemory;
     for (int round = 0; round < rounds; ++round) {
-        const ProcessRun bare = run({startupProbe, "bare"});
         const ProcessRun text = run({startupProbe, "text"});
-        textStart.add(std::atof(text.output.c_str()) / 1e6);
+        const ProcessRun pictures = run({startupProbe, "pictures"});
+        const ProcessRun menus = run({startupProbe, "menus"});
         const ProcessRun program = run({startupProbe, "program"});
-        bareStart.add(std::atof(bare.output.c_str()) / 1e6);
+        textStart.add(std::atof(text.output.c_str()) / 1e6);
+        picturesStart.add(std::atof(pictures.output.c_str()) / 1e6);
+        menusStart.add(std::atof(menus.output.c_str()) / 1e6);
         programStart.add(std::atof(program.output.c_str()) / 1e6);
-        bareMemory.add(static_cast<double>(bare.peakKilobytes) / 1024);
+        textMemory.add(static_cast<double>(text.peakKilobytes) / 1024);
         programMemory.add(static_cast<double>(program.peakKilobytes) / 1024);
     }
-    reportFigure("Start-up to the first painted frame", programStart.best, bareStart.best, "ms",
-                 Target::AtMost, 1.25);
-    // What of that is the system's fonts, which any window with text must load first.
-    reportInformation("Start-up of a bare window with one text", textStart.best, bareStart.best,
+    reportFigure("Start-up to the first painted frame", programStart.best, textStart.best, "ms",
+                 Target::AtMost, 1.2);
+    // The steps from the floor to the program: what the design's pictures and menus cost.
+    reportInformation("  the text and the six die pictures", picturesStart.best, textStart.best,
                       "ms");
-    reportInformation("Start-up against the window with one text", programStart.best,
-                      textStart.best, "ms");
-    reportFigure("Peak resident memory", programMemory.best, bareMemory.best, "MiB", Target::AtMost,
-                 1.25);
+    reportInformation("  and a menu bar with two menus", menusStart.best, textStart.best, "ms");
+    reportFigure("Peak resident memory", programMemory.best, textMemory.best, "MiB", Target::AtMost,
+                 1.2);
 
-    constexpr double dice = 500.0 * 1000;
-    Best ours, theirs;
-    for (int round = 0; round < rounds; ++round) {
-        const ProcessRun peer = run({rolldice, "500x1000d6"});
-        const ProcessRun own = run({rollProbe, "500", "1000", "6"});
-        theirs.add(static_cast<double>(peer.wallNanoseconds) / 1e9);
-        ours.add(static_cast<double>(own.wallNanoseconds) / 1e9);
+    // Speed in millions of dice per second: each peer is a floor to be beaten ten times over.
+    constexpr double dice = 3000.0 * 5000;
+    constexpr int peerRounds = 5; // each run is a second or so of the peers' time
+    Best ours, rolldiceTime, shufTime;
+    for (int round = 0; round < peerRounds; ++round) {
+        const auto seconds = [](const ProcessRun& process) {
+            return static_cast<double>(process.wallNanoseconds) / 1e9;
+        };
+        rolldiceTime.add(seconds(run({rolldice, "3000x5000d6"}, Output::Discarded)));
+        shufTime.add(seconds(run({shuf, "-r", "-i", "1-6", "-n", "15000000"}, Output::Discarded)));
+        ours.add(seconds(run({rollProbe, "3000", "5000", "6"}, Output::Discarded)));
     }
-    // Dice per second, in millions: the peer is the floor, and the target a multiple of it.
-    reportFigure("Dice per second, 500 x 1000d6, whole process", dice / ours.best / 1e6,
-                 dice / theirs.best / 1e6, "M/s", Target::AtLeast, 10);
+    reportFigure("15 million dice against rolldice", dice / ours.best / 1e6,
+                 dice / rolldiceTime.best / 1e6, "M/s", Target::AtLeast, 10);
+    reportFigure("15 million dice against shuf", dice / ours.best / 1e6, dice / shufTime.best / 1e6,
+                 "M/s", Target::AtLeast, 10);
     return 0;
 }

@@ -1,10 +1,14 @@
 // Started by process_bench: shows either the program's main window, as the program starts it,
-// or a bare window of the same size, and reports when its first frame has been painted.
-//   startup_probe program|bare|text
-// where "text" is a bare window with one line of text in it, which needs the system's fonts.
+// or a window of the same size with one line of text in the program's fonts (the least any
+// window showing the program's text can do), and reports when its first frame is painted.
+//   startup_probe program|text|pictures|menus
+// "pictures" adds the six die pictures to the text, "menus" a menu bar with the program's two
+// menus as well: the steps from the floor to the program, each measured.
 // KESTRINE_BENCH_T0 holds the CLOCK_MONOTONIC time, in nanoseconds, at which the harness
 // started this process; the probe prints the nanoseconds from then to its first frame.
 #include "DieRollMain.h"
+#include "Look.h"
+#include "ScaledPicture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +17,8 @@
 #include <string>
 
 #include <QApplication>
-#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -45,12 +50,46 @@ private:
     bool seen_ = false;
 };
 
+// One line of text, a piece in each of the program's fonts: the toolkit's own (menus and
+// buttons), the count boxes' Arial, the totals' and the actual rolls' Times New Roman. On
+// request with the six die pictures below it, read and drawn as the program reads them.
+class OneLineOfText final : public QWidget {
+public:
+    explicit OneLineOfText(bool withPictures) : withPictures_(withPictures) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        int x = 10;
+        const auto piece = [&painter, &x](const QFont& font, const QString& text) {
+            painter.setFont(font);
+            painter.drawText(x, 30, text);
+            x += painter.fontMetrics().horizontalAdvance(text) + 8;
+        };
+        piece(font(), QStringLiteral("Options Help Clear Exit"));
+        piece(kestrine::fontOf("Arial", 14.25, false), QStringLiteral("1"));
+        piece(kestrine::fontOf("Times New Roman", 18, true), QStringLiteral("12"));
+        piece(kestrine::fontOf("Times New Roman", 12, true), QStringLiteral("3d6: 4 + 2 + 6 = 12"));
+        if (withPictures_) {
+            for (int faces : {4, 6, 8, 10, 12, 20}) {
+                const kestrine::ScaledPicture picture(
+                    QStringLiteral(":/pictures/die%1.jpg").arg(faces));
+                painter.drawPixmap(QRect(88 * (faces % 7), 60, 76, 73),
+                                   picture.pixels(devicePixelRatioF()));
+            }
+        }
+    }
+
+private:
+    bool withPictures_;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const char* t0 = std::getenv("KESTRINE_BENCH_T0");
     const long long start = t0 ? std::atoll(t0) : monotonicNanoseconds();
-    const std::string mode = argc > 1 ? argv[1] : "bare";
+    const std::string mode = argc > 1 ? argv[1] : "text";
 
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -58,10 +97,13 @@ int main(int argc, char* argv[]) {
     if (mode == "program") {
         window = std::make_unique<kestrine::DieRollMain>();
     } else {
-        window = std::make_unique<QWidget>();
+        window = std::make_unique<OneLineOfText>(mode != "text");
         window->resize(553, 235);
-        if (mode == "text") {
-            (new QLabel(QStringLiteral("1"), window.get()))->move(30, 30);
+        if (mode == "menus") {
+            auto* menus = new QMenuBar(window.get());
+            menus->addMenu(QStringLiteral("Options"))
+                ->addAction(QStringLiteral("Show Actual Rolls"));
+            menus->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("About"));
         }
     }
     FirstFrame firstFrame(start);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks, and runs them all. Every figure is printed
-# with a floor measured in the same run and their ratio; a summary says which targets hold.
+# with a floor measured in the same run and their ratio; a summary says which targets hold,
+# and names any floor that a figure beats, since a floor is the least its work can cost.
 set -euo pipefail
 extra_packages=(libbenchmark-dev rolldice)
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,8 +15,12 @@ trap 'rm -f "$results"' EXIT
 echo
 {
     "$bench/roll_bench"
+    # The quick roll on each platform the program runs on, each beside its floor there.
     QT_QPA_PLATFORM=offscreen "$bench/window_bench" 2>/dev/null
-    "$bench/process_bench" "$bench/startup_probe" "$bench/roll_probe" /usr/games/rolldice 2>/dev/null
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$bench/window_bench" 2>/dev/null
+    bash "$root/tests/windows/on-wayland.sh" "$bench/window_bench" 2>/dev/null
+    QT_QPA_PLATFORM=offscreen "$bench/process_bench" "$bench/startup_probe" "$bench/roll_probe" \
+        /usr/games/rolldice "$(command -v shuf)" 2>/dev/null
 } | tee "$results"
 
 held=$(grep -c ' holds$' "$results" || true)
@@ -23,3 +28,7 @@ missed=$(grep -c ' MISSED$' "$results" || true)
 echo
 echo "Targets: $held held, $missed missed."
 grep ' MISSED$' "$results" | sed 's/^\(.\{44\}\).*/  missed: \1/' || true
+if grep -q 'FLOOR BEATEN' "$results"; then
+    echo "Floors beaten, so not the least their work can cost (a defect of the bench):"
+    grep 'FLOOR BEATEN' "$results" | sed 's/^\(.\{44\}\).*/  beaten: \1/'
+fi

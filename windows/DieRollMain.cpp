@@ -71,7 +71,10 @@ DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* re
       reporter_(reporter ? reporter : &messageBox_), behaviour_(*this, *random_) {
     setObjectName(QStringLiteral("DieRollMain"));
     setWindowTitle(QStringLiteral("Orvenal Kestrine"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/die20.jpg")));
+    // The installed icon's own pixels, at one size large enough for this screen: every picture
+    // read costs start-up time, and a taskbar scales the icon to its own size anyway.
+    setWindowIcon(QIcon(devicePixelRatioF() > 1 ? QStringLiteral(":/icons/128.png")
+                                                : QStringLiteral(":/icons/48.png")));
     installAccessibility();
     buildMenus();
     buildControls();
