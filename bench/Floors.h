@@ -4,7 +4,6 @@
 #include "Generator.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace kestrine::bench {
 
@@ -32,12 +31,7 @@ inline FloorLine floorRollDice(Generator& generator, char16_t* const line, int c
     // Writes one die and its " + ", returning the end; everything stays in registers.
     const auto put = [](char16_t* at, int value) {
         if (singleDigits) {
-            // The digit and its " + " in one store of four UTF-16 units.
-            const std::uint64_t units = (std::uint64_t{u' '} << 48) | (std::uint64_t{u'+'} << 32) |
-                                        (std::uint64_t{u' '} << 16) |
-                                        static_cast<std::uint64_t>(u'0' + value);
-            std::memcpy(at, &units, sizeof units);
-            return at + 4;
+            return writeDigitAndPlus(at, value); // the digit and its " + " in one store
         }
         at = writeIntegerText(at, value);
         at[0] = u' ';

@@ -1,6 +1,7 @@
 #include "MainWindowBehaviour.h"
 
 #include "Conversions.h"
+#include "Generator.h"
 #include "RuntimeError.h"
 
 #include <type_traits>
@@ -60,7 +61,7 @@ Text stepError(const DieSlot& slot, const Text& countText, const RuntimeError& e
 } // namespace
 
 MainWindowBehaviour::MainWindowBehaviour(DieRollWindow& window, RandomSource& random)
-    : window_(window), random_(random) {}
+    : window_(window), random_(random), generator_(dynamic_cast<Generator*>(&random)) {}
 
 void MainWindowBehaviour::Form_Load() {
     window_.setChecked(MenuItem::ShowActual, false);
@@ -96,46 +97,61 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     };
 
     random_.reseedFromClock();
-    dice_.resize(dice);
-    random_.rollDice(dice_, faces);
 
-    const Integer* const values = dice_.data();
+    // What has been written so far: the end of the line, the running total, the dice counted.
+    struct Written {
+        char16_t* at;
+        int total;
+        int die;
+    };
     int total = 0;
     const auto writeAll = [&](auto checked, auto singleDigit) {
-        char16_t* at = out; // a local copy the compiler can keep in a register
-        for (int i = 1; i <= count; ++i) {
-            const int value = values[i - 1];
+        const auto writeDie = [&](Written written, int value) {
+            ++written.die;
             // Every die is followed by " + "; the last one's "+ " is taken back below.
             if (singleDigit || (value >= 0 && value < 10)) {
-                at[0] = static_cast<char16_t>(u'0' + value);
-                at += 1;
+                written.at = writeDigitAndPlus(written.at, value);
             } else {
-                at = writeIntegerText(at, value);
+                written.at = writeIntegerText(written.at, value);
+                written.at[0] = u' ';
+                written.at[1] = u'+';
+                written.at[2] = u' ';
+                written.at += 3;
             }
-            at[0] = u' ';
-            at[1] = u'+';
-            at[2] = u' ';
-            at += 3;
             if (!checked) {
-                total += value;
-                continue;
+                written.total += value;
+                return written;
             }
             // The running total, then the die counter (32767 cannot step to 32768), are
             // Integers, added with the runtime's checked addition.
             using Addition = Overflow::Addition;
             Addition addition = Addition::Total;
             try {
-                total = addChecked(static_cast<Integer>(total), static_cast<Integer>(value));
+                written.total =
+                    addChecked(static_cast<Integer>(written.total), static_cast<Integer>(value));
                 addition = Addition::DieCounter;
-                addChecked(static_cast<Integer>(i), 1);
+                addChecked(static_cast<Integer>(written.die), 1);
             } catch (const RuntimeError&) {
-                lastOverflow_ = {addition, i};
-                out = i == count ? at - 2 : at;
+                lastOverflow_ = {addition, written.die};
+                out = written.die == count ? written.at - 2 : written.at;
                 writeLine();
                 throw;
             }
+            return written;
+        };
+        Written written{out, 0, 0};
+        if (generator_) {
+            // The program's own generator: each die is written as it is drawn.
+            written = generator_->rollDiceInto(count, faces, written, writeDie);
+        } else {
+            dice_.resize(dice);
+            random_.rollDice(dice_, faces);
+            for (const Integer value : dice_) {
+                written = writeDie(written, value);
+            }
         }
-        out = count > 0 ? at - 2 : at;
+        out = count > 0 ? written.at - 2 : written.at;
+        total = written.total;
     };
     // When even the highest roll of every die stays within range, nothing can overflow and
     // the loop runs without checks; that is the common case by far, and with fewer than ten

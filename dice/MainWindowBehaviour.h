@@ -10,6 +10,8 @@
 
 namespace kestrine {
 
+class Generator;
+
 // The main window's event handlers and the two values they share. Every handler works on the
 // window only through DieRollWindow, so all of this runs and is tested without a screen.
 //
@@ -67,6 +69,9 @@ public:
 private:
     DieRollWindow& window_;
     RandomSource& random_;
+    // The same source when it is the program's own generator, whose dice the roll routine
+    // takes as they are drawn; empty for any other source, whose dice come in one call.
+    Generator* generator_;
     Boolean ActualRollsShown_ = False;
     Integer RollingPasses_ = quickRollingPasses;
     Overflow lastOverflow_;

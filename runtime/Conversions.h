@@ -3,6 +3,10 @@
 #include "Integer.h"
 #include "Text.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace kestrine {
 
 // Numbers typed by people are read with one syntax everywhere:
@@ -48,6 +52,19 @@ inline char16_t* writeIntegerText(char16_t* out, int value) {
         *out++ = digits[--n];
     }
     return out;
+}
+
+// Writes a one-digit value followed by " + " at out, as a single 64-bit store, and returns the
+// end. Inline: the roll loop writes every die of fewer than ten faces with it.
+inline char16_t* writeDigitAndPlus(char16_t* out, int digit) {
+    const std::uint64_t digitUnit = static_cast<std::uint64_t>(u'0' + digit);
+    const std::uint64_t units = std::endian::native == std::endian::little
+                                    ? digitUnit | (std::uint64_t{u' '} << 16) |
+                                          (std::uint64_t{u'+'} << 32) | (std::uint64_t{u' '} << 48)
+                                    : (digitUnit << 48) | (std::uint64_t{u' '} << 32) |
+                                          (std::uint64_t{u'+'} << 16) | std::uint64_t{u' '};
+    std::memcpy(out, &units, sizeof units);
+    return out + 4;
 }
 
 // A whole value as plain digits (2 gives "2", never "2.0" or "2e+00"), the shortest digits that

@@ -30,16 +30,32 @@ public:
     // and its whole part is exactly (m x faces >> 24) + 1 in integer arithmetic, the shift
     // rounding down for negative faces as well.
     void rollDice(std::span<Integer> values, Integer faces) override {
-        const auto die = [faces](std::uint64_t bits) { return dieFromBits(bits, faces); };
-        std::size_t i = 0;
-        for (; i + 1 < values.size(); i += 2) {
-            const std::uint64_t bits = nextRaw();
-            values[i] = die(bits);
-            values[i + 1] = die(bits << 24);
+        Integer* next = values.data();
+        rollDiceInto(static_cast<int>(values.size()), faces, next, [](Integer* at, Integer die) {
+            *at = die;
+            return at + 1;
+        });
+    }
+
+    // Rolls count dice exactly as rollDice does and hands each to step as it is drawn, with
+    // what step returned for the die before (state starts it): a caller that writes the dice
+    // down needs no array between drawing and writing.
+    template <typename State, typename Step>
+    State rollDiceInto(int count, Integer faces, State state, Step step) {
+        // Drawn from a copy of the state: what step writes can then never be taken for it,
+        // and the compiler keeps all 256 bits in registers.
+        Words words = state_;
+        int i = 0;
+        for (; i + 1 < count; i += 2) {
+            const std::uint64_t bits = next(words);
+            state = step(state, dieFromBits(bits, faces));
+            state = step(state, dieFromBits(bits << 24, faces));
         }
-        if (i < values.size()) {
-            values[i] = die(nextRaw());
+        if (i < count) {
+            state = step(state, dieFromBits(next(words), faces));
         }
+        state_ = words;
+        return state;
     }
 
     // The die that the Single toSingle(bits) makes with the given faces.
@@ -55,23 +71,26 @@ public:
     }
 
     // The next 64 raw bits.
-    std::uint64_t nextRaw() {
-        const std::uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
-        const std::uint64_t t = state_[1] << 17;
-        state_[2] ^= state_[0];
-        state_[3] ^= state_[1];
-        state_[1] ^= state_[2];
-        state_[0] ^= state_[3];
-        state_[2] ^= t;
-        state_[3] = rotateLeft(state_[3], 45);
-        return result;
-    }
+    std::uint64_t nextRaw() { return next(state_); }
 
 private:
+    using Words = std::array<std::uint64_t, 4>;
     static std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    // xoshiro256**: the next output, advancing the state.
+    static std::uint64_t next(Words& state) {
+        const std::uint64_t result = rotateLeft(state[1] * 5, 7) * 9;
+        const std::uint64_t t = state[1] << 17;
+        state[2] ^= state[0];
+        state[3] ^= state[1];
+        state[1] ^= state[2];
+        state[0] ^= state[3];
+        state[2] ^= t;
+        state[3] = rotateLeft(state[3], 45);
+        return result;
+    }
     void mixIn(std::uint64_t value);
 
-    std::array<std::uint64_t, 4> state_{};
+    Words state_{};
     std::uint64_t reseeds_ = 0;
     Clock* clock_;
 };

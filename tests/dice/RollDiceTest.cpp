@@ -88,6 +88,49 @@ TEST(RollDice, EveryFaceComesUpAndNothingElse) {
     }
 }
 
+// The program's own generator hands the roll routine each die as it is drawn; any other source
+// fills an array first. Both must give the same dice and the same lines, overflow included.
+TEST(RollDice, DiceTakenAsDrawnEqualDiceTakenFromAnArray) {
+    class StillClock final : public Clock {
+    public:
+        std::uint64_t now() override { return 42; }
+    } clock;
+    class ThroughAnArray final : public RandomSource { // hides that it is a Generator
+    public:
+        explicit ThroughAnArray(Generator& generator) : generator_(generator) {}
+        void reseedFromClock() override { generator_.reseedFromClock(); }
+        float nextSingle() override { return generator_.nextSingle(); }
+        void rollDice(std::span<Integer> values, Integer faces) override {
+            generator_.rollDice(values, faces);
+        }
+
+    private:
+        Generator& generator_;
+    };
+    for (const Integer faces : {4, 6, 20, 1000, -7}) {
+        for (const Integer count : {0, 1, 2, 3, 101, 3000, 32767}) {
+            // Fresh generators each time: on an overflow the array holds dice never written.
+            Generator asDrawn(9, clock);
+            Generator behind(9, clock);
+            ThroughAnArray fromArray(behind);
+            FakeWindow first;
+            FakeWindow second;
+            MainWindowBehaviour direct(first, asDrawn);
+            MainWindowBehaviour viaArray(second, fromArray);
+            const auto roll = [&](MainWindowBehaviour& behaviour) {
+                try {
+                    return int{behaviour.RollDice(count, faces)};
+                } catch (const RuntimeError&) {
+                    return -100000; // the overflow, as far as the line got
+                }
+            };
+            EXPECT_EQ(roll(direct), roll(viaArray)) << count << "d" << faces;
+            EXPECT_EQ(first.text(Box::ActualDiceRollsText), second.text(Box::ActualDiceRollsText))
+                << count << "d" << faces;
+        }
+    }
+}
+
 TEST(RollDice, TotalPastTheRangeRaisesOverflowAndLeavesTheLineAsFarAsItGot) {
     ScriptedRandom random({ScriptedRandom::forDie(20, 20)});
     FakeWindow window;
