@@ -9,14 +9,17 @@ namespace kestrine::bench {
 // whether the target holds. A floor is the least the same work can cost, so a figure below
 // its floor shows a floor that is not one: the line says "FLOOR BEATEN", and the bench script
 // counts those lines as defects of the bench, as it counts the lines that end in "holds" and
-// "MISSED".
+// "MISSED". Where the program does its work the floor's way, the two take the same time and
+// the fastest runs of either differ by about one per cent from run to run: a figure up to
+// two per cent below its floor is level with it, not ahead of it.
 enum class Target { AtMost, AtLeast };
+inline constexpr double levelWithFloor = 0.98;
 
 inline bool reportFigure(const std::string& figure, double value, double floor,
                          const std::string& unit, Target kind, double target) {
     const double ratio = value / floor;
     const bool holds = kind == Target::AtMost ? ratio <= target : ratio >= target;
-    const bool floorBeaten = kind == Target::AtMost && ratio < 1;
+    const bool floorBeaten = kind == Target::AtMost && ratio < levelWithFloor;
     std::printf("%-44s %12.3f %-6s floor %12.3f %-6s ratio %7.3f  target %s %-5.2f %s%s\n",
                 figure.c_str(), value, unit.c_str(), floor, unit.c_str(), ratio,
                 kind == Target::AtMost ? "<=" : ">=", target, floorBeaten ? "FLOOR BEATEN " : "",

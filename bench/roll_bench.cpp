@@ -28,8 +28,12 @@ void rollFloor(benchmark::State& state) {
     SystemClock clock;
     Generator generator(42, clock);
     std::vector<char16_t> line(15 + 9 * static_cast<std::size_t>(dice) + 8);
+    // The faces arrive at run time, as they do in the routine: a faces count the compiler
+    // could see would turn the multiplication of the draw into a cheaper one.
+    int faces = 6;
+    benchmark::DoNotOptimize(faces);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(floorRoll(generator, line.data(), dice, 6).total);
+        benchmark::DoNotOptimize(floorRoll(generator, line.data(), dice, faces).total);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * dice);

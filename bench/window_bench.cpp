@@ -98,7 +98,7 @@ struct Floors {
     // 500 totals of the given number of six-sided dice, each written and painted at once.
     template <typename Box> void quickRoll(Box* target, int dice) {
         for (int pass = 0; pass < passes; ++pass) {
-            const FloorLine rolled = floorRoll(generator, line.data(), dice, 6);
+            const FloorLine rolled = floorRoll(generator, line.data(), dice, faces);
             target->setText(QString::number(rolled.total));
             target->repaint();
             end = rolled.end;
@@ -110,6 +110,7 @@ struct Floors {
     }
     SystemClock clock;
     Generator generator;
+    volatile int faces = 6; // known at run time only, as in the program
     std::vector<char16_t> line;
     char16_t* end = nullptr;
     QWidget window;

@@ -107,7 +107,6 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     int total = 0;
     const auto writeAll = [&](auto checked, auto singleDigit) {
         const auto writeDie = [&](Written written, int value) {
-            ++written.die;
             // Every die is followed by " + "; the last one's "+ " is taken back below.
             if (singleDigit || (value >= 0 && value < 10)) {
                 written.at = writeDigitAndPlus(written.at, value);
@@ -126,6 +125,7 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
             // Integers, added with the runtime's checked addition.
             using Addition = Overflow::Addition;
             Addition addition = Addition::Total;
+            ++written.die; // counted only here: without checks nothing needs the count
             try {
                 written.total =
                     addChecked(static_cast<Integer>(written.total), static_cast<Integer>(value));
