@@ -3,8 +3,6 @@
 #include "Conversions.h"
 #include "Generator.h"
 
-#include <cstdint>
-
 namespace kestrine::bench {
 
 // The least that rolling one line of dice can cost, the same work as the roll routine with
@@ -25,34 +23,24 @@ inline FloorLine floorRollDice(Generator& generator, char16_t* const line, int c
     *out++ = u':';
     *out++ = u' ';
     generator.reseedFromClock();
-    Generator local = generator; // a copy whose state the compiler keeps in registers
-    int total = 0;
-    const auto die = static_cast<Integer>(faces);
-    // Writes one die and its " + ", returning the end; everything stays in registers.
-    const auto put = [](char16_t* at, int value) {
+    // Each die written, with its " + ", as the generator's own loop draws it.
+    const auto put = [](FloorLine line, int value) {
+        line.total += value;
         if (singleDigits) {
-            return writeDigitAndPlus(at, value); // the digit and its " + " in one store
+            line.end = writeDigitAndPlus(line.end, value); // the digit and " + " in one store
+            return line;
         }
-        at = writeIntegerText(at, value);
-        at[0] = u' ';
-        at[1] = u'+';
-        at[2] = u' ';
-        return at + 3;
+        line.end = writeIntegerText(line.end, value);
+        line.end[0] = u' ';
+        line.end[1] = u'+';
+        line.end[2] = u' ';
+        line.end += 3;
+        return line;
     };
-    int i = 0;
-    for (; i + 1 < count; i += 2) {
-        const std::uint64_t bits = local.nextRaw();
-        const int first = Generator::dieFromBits(bits, die);
-        const int second = Generator::dieFromBits(bits << 24, die);
-        out = put(put(out, first), second);
-        total += first + second;
-    }
-    if (i < count) {
-        const int last = Generator::dieFromBits(local.nextRaw(), die);
-        out = put(out, last);
-        total += last;
-    }
-    generator = local;
+    const FloorLine rolled =
+        generator.rollDiceInto(count, static_cast<Integer>(faces), FloorLine{out, 0}, put);
+    out = rolled.end;
+    const int total = rolled.total;
     if (count > 0) {
         out -= 2; // the last die's "+ "
     }

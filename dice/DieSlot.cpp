@@ -13,4 +13,13 @@ const DieSlot& slotWithFaces(Integer faces) {
     throw std::invalid_argument("no die slot has that many faces");
 }
 
+const DieSlot* slotWithResult(Box box) {
+    for (const DieSlot& slot : dieSlots) {
+        if (slot.result == box) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace kestrine

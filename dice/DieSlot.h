@@ -30,4 +30,7 @@ inline constexpr std::array<DieSlot, 6> dieSlots{{
 // The slot with the given number of faces; faces must be one of the six.
 const DieSlot& slotWithFaces(Integer faces);
 
+// The slot whose result box this is; none for any other box.
+const DieSlot* slotWithResult(Box box);
+
 } // namespace kestrine

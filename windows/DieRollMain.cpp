@@ -50,11 +50,6 @@ QString kindOf(int faces) {
     return QString::fromStdU16String(slotWithFaces(static_cast<Integer>(faces)).kind);
 }
 
-bool isResultBox(Box which) {
-    return std::any_of(dieSlots.begin(), dieSlots.end(),
-                       [which](const DieSlot& slot) { return slot.result == which; });
-}
-
 QString capitalised(QString text) {
     text[0] = text[0].toUpper();
     return text;
@@ -238,7 +233,7 @@ void DieRollMain::setText(Box which, TextView text) {
     }
     const QString written(reinterpret_cast<const QChar*>(text.data()),
                           static_cast<qsizetype>(text.size()));
-    if (isResultBox(which)) {
+    if (slotWithResult(which)) {
         // A total, at most five digits, always fits its box; the quick roll's 500 passes
         // write here and need nothing more than the text.
         box(which)->setText(written);
@@ -250,11 +245,12 @@ void DieRollMain::setText(Box which, TextView text) {
 void DieRollMain::setTextColour(Box which, Colour colour) {
     // A result box is grey exactly while its roll request runs: its passing totals are shown,
     // not told (see QuietTextUpdates).
-    if (isResultBox(which) && colour == rollingColour) {
+    const bool result = slotWithResult(which) != nullptr;
+    if (result && colour == rollingColour) {
         QuietTextUpdates::start(box(which));
     }
     box(which)->setTextColour(colourFromBgr(colour));
-    if (isResultBox(which) && colour != rollingColour) {
+    if (result && colour != rollingColour) {
         QuietTextUpdates::stop(box(which));
     }
 }
@@ -282,8 +278,7 @@ void DieRollMain::unload() {
 // A screen reader follows the focus, which a roll leaves on Exit: it hears the total only if
 // told. Told once a roll request has settled, never for the passes in between.
 void DieRollMain::rollSettled(Box result) {
-    const auto slot = std::find_if(dieSlots.begin(), dieSlots.end(),
-                                   [result](const DieSlot& s) { return s.result == result; });
+    const DieSlot* slot = slotWithResult(result);
     QString words =
         QStringLiteral("%1 dice: %2").arg(capitalised(kindOf(slot->faces)), box(result)->text());
     if (behaviour_.ActualRollsShown() != False) {

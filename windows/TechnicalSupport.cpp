@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace kestrine {
 
@@ -92,10 +93,8 @@ void TechnicalSupport::showEvent(QShowEvent* event) {
 void TechnicalSupport::placeInTheCentre() {
     // Before its first opening the window has no frame yet, so Qt knows of none: the window
     // manager is asked what it will be. Failing that, the frame Qt knows, if any.
-    const QMargins frame = windowSystem::frameBeforeMapping(this).value_or(QMargins(
-        geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-        frameGeometry().right() - geometry().right(),
-        frameGeometry().bottom() - geometry().bottom()));
+    const QMargins frame = windowSystem::frameBeforeMapping(this).value_or(
+        windowHandle() ? windowHandle()->frameMargins() : QMargins());
     QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
     outer.moveCenter(screen()->availableGeometry().center());
     // The client area's place: the window manager keeps it there and frames it.

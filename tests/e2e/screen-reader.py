@@ -83,10 +83,10 @@ def announcements():
             if kind == "object:state-changed:showing" and role == "notification" and shown]
 
 
-def roll(keys, expected_count, what):
-    """Presses the keys and returns what was announced, once the announcements have come."""
+def told_after(action, expected_count, what):
+    """Does the action and returns what was announced, once the announcements have come."""
     events.clear()
-    key(*keys)
+    action()
     if not pump(15, lambda: len(announcements()) >= expected_count):
         fail(f"{what}: {len(announcements())} announcements, not {expected_count}")
     pump(0.5)  # anything more would come now
@@ -94,6 +94,10 @@ def roll(keys, expected_count, what):
     if len(told) != expected_count:
         fail(f"{what}: announced {told}")
     return told
+
+
+def roll(keys, expected_count, what):
+    return told_after(lambda: key(*keys), expected_count, what)
 
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -147,18 +151,15 @@ try:
     # A click on a picture is told as well.
     picture = find("push button", "Roll eight-sided dice")
     extents = picture.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    events.clear()
-    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
-                    str(extents.y + extents.height // 2), "click", "1"], check=True)
-    if not pump(10, lambda: len(announcements()) >= 1):
-        fail("a click on a picture was not told")
-    pump(0.5)
+    click = ["xdotool", "mousemove", str(extents.x + extents.width // 2),
+             str(extents.y + extents.height // 2), "click", "1"]
+    told = told_after(lambda: subprocess.run(click, check=True), 1, "a click on a picture")
     eight_total = find("text", "Eight-sided dice total")
-    if announcements() != [f"Eight-sided dice: {text_of(eight_total)}. {text_of(line)}"]:
-        fail(f"announced {announcements()}")
+    if told != [f"Eight-sided dice: {text_of(eight_total)}. {text_of(line)}"]:
+        fail(f"announced {told}")
     if not exit_button.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the focus left Exit")
-    step(f"a click on a picture is told, and the focus stays on Exit: {announcements()[0]!r}")
+    step(f"a click on a picture is told, and the focus stays on Exit: {told[0]!r}")
 
     # F10, Right, Enter: Help, About. The support window arrives as a dialog.
     events.clear()
