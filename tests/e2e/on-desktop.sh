@@ -6,11 +6,33 @@ set -euo pipefail
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+wmLog=$(mktemp)
+wm=
+trap 'kill $wm 2>/dev/null; rm -f "$wmLog"' EXIT
+
+# The window manager is running once it has named itself on the root window, and its process
+# is still there (the root window's property outlives a window manager that died).
+managing() {
+    kill -0 "$wm" 2>/dev/null &&
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# A loaded machine can take seconds to start it, and a start can fail: an X server that resets
+# when its last client leaves refuses connections for a moment (the test servers run with
+# -noreset for that reason). Give it three tries of up to 30 seconds each, and say what it
+# printed when it does not come up.
+for attempt in 1 2 3; do
+    openbox --replace >"$wmLog" 2>&1 &
+    wm=$!
+    for _ in $(seq 300); do
+        managing && break 2
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "on-desktop: the window manager did not start (try $attempt); it printed:" >&2
+    cat "$wmLog" >&2
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
 done
+managing || { echo "on-desktop: no window manager; giving up" >&2; exit 1; }
 "$@"
