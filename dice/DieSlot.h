@@ -7,30 +7,41 @@
 
 namespace kestrine {
 
-// One column of the main window: a kind of die with its count box, result box and the key
-// that rolls it while the Exit button has the focus.
+class MainWindowBehaviour;
+
+// One column of the main window: a kind of die with its picture, count box and result box,
+// the handlers their events go to, and the key that rolls it while Exit has the focus. The
+// window builds its columns, names their controls and connects their events from this table
+// alone; a new kind of die is a new row.
 struct DieSlot {
     Integer faces;
-    Box count;
-    Box result;
+    const char* picture; // the controls' names
+    const char* countBox;
+    const char* resultBox;
+    void (MainWindowBehaviour::*click)();       // the picture's click
+    void (MainWindowBehaviour::*doubleClick)(); // the count box's double-click
     char16_t key;
+    int countTabIndex; // result boxes follow Exit in the tab order, the count boxes come here
     const char16_t* kind; // "six-sided", for messages and accessible names
 };
 
 // From left to right, as on the screen; keys are tried in this order.
-inline constexpr std::array<DieSlot, 6> dieSlots{{
-    {4, Box::die4num, Box::die4result, u'4', u"four-sided"},
-    {6, Box::die6num, Box::die6result, u'6', u"six-sided"},
-    {8, Box::die8num, Box::die8result, u'8', u"eight-sided"},
-    {10, Box::die10num, Box::die10result, u'0', u"ten-sided"},
-    {12, Box::die12num, Box::die12result, u'2', u"twelve-sided"},
-    {20, Box::die20num, Box::die20result, u't', u"twenty-sided"},
-}};
+extern const std::array<DieSlot, dieSlotCount> dieSlots;
 
 // The slot with the given number of faces; faces must be one of the six.
 const DieSlot& slotWithFaces(Integer faces);
 
-// The slot whose result box this is; none for any other box.
-const DieSlot* slotWithResult(Box box);
+// Where the slot stands in dieSlots, counted from 0.
+int slotIndex(const DieSlot& slot);
+
+// The slot a count or result box belongs to; none for the actual rolls line.
+const DieSlot* slotOf(Box box);
+
+inline Box countBoxOf(const DieSlot& slot) {
+    return Box::count(slotIndex(slot));
+}
+inline Box resultBoxOf(const DieSlot& slot) {
+    return Box::result(slotIndex(slot));
+}
 
 } // namespace kestrine

@@ -1,10 +1,11 @@
 #include "MainWindowBehaviour.h"
 
 #include "Conversions.h"
-#include "Generator.h"
+#include "RollOverflow.h"
 #include "RuntimeError.h"
 
-#include <type_traits>
+#include <algorithm>
+#include <span>
 
 namespace kestrine {
 
@@ -36,15 +37,15 @@ Text countError(const DieSlot& slot, const Text& countText, const RuntimeError& 
 
 // Names the addition that actually overflowed. Neither message promises that a smaller count
 // would do: whether it would depends on the dice.
-Text rollError(const DieSlot& slot, Integer count, const MainWindowBehaviour::Overflow& overflow) {
+Text rollError(const DieSlot& slot, Integer count, const RollOverflow& overflow) {
     const Text head = u"Cannot roll " + integerToText(count) + u" " + slot.kind + u" dice: ";
-    if (overflow.addition == MainWindowBehaviour::Overflow::Addition::DieCounter) {
+    if (overflow.addition() == RollOverflow::Addition::DieCounter) {
         // Only when every die came up low enough for the total to stay within 32767.
         return head + u"every die was rolled, but counting them went past 32767, the largest " +
                u"number allowed, after the last one.";
     }
     return head + u"the total went past 32767, the largest total allowed, at die " +
-           integerToText(static_cast<Integer>(overflow.die)) + u".";
+           integerToText(static_cast<Integer>(overflow.die())) + u".";
 }
 
 Text stepError(const DieSlot& slot, const Text& countText, const RuntimeError& error) {
@@ -61,7 +62,7 @@ Text stepError(const DieSlot& slot, const Text& countText, const RuntimeError& e
 } // namespace
 
 MainWindowBehaviour::MainWindowBehaviour(DieRollWindow& window, RandomSource& random)
-    : window_(window), random_(random), generator_(dynamic_cast<Generator*>(&random)) {}
+    : window_(window), random_(random) {}
 
 void MainWindowBehaviour::Form_Load() {
     window_.setChecked(MenuItem::ShowActual, false);
@@ -72,141 +73,91 @@ void MainWindowBehaviour::Form_Load() {
 }
 
 Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
-    // The line is written into scratch space and handed to the window once: reading the box
-    // back for every append, as a line built die by die in the box would, costs time growing
-    // with the square of the count. On an error the line goes to the window as far as it got,
-    // exactly as appending die by die would have left it.
-    //
-    // Room: the head "-32768d-32768: " is 15 characters, each die at most "-32768 + " (9),
-    // the tail at most "= -32768" (8).
-    const std::size_t dice = count > 0 ? static_cast<std::size_t>(count) : 0;
-    const std::size_t room = 15 + dice * 9 + 8;
-    if (line_.size() < room) {
-        line_.resize(room);
-    }
-    char16_t* const begin = line_.data();
-    char16_t* out = begin;
-    out = writeIntegerText(out, count);
-    *out++ = u'd';
-    out = writeIntegerText(out, faces);
-    *out++ = u':';
-    *out++ = u' ';
-    const auto writeLine = [&] {
-        window_.setText(Box::ActualDiceRollsText,
-                        TextView(begin, static_cast<std::size_t>(out - begin)));
-    };
+    // 1. The head of the line, "3d6: ", replaces whatever the line held.
+    line_.start(count, faces);
 
+    // 2. Re-seed from the clock, once per call, also when no die is rolled.
     random_.reseedFromClock();
 
-    // What has been written so far: the end of the line, the running total, the dice counted.
-    struct Written {
-        char16_t* at;
-        int total;
-        int die;
-    };
-    int total = 0;
-    const auto writeAll = [&](auto checked, auto singleDigit) {
-        const auto writeDie = [&](Written written, int value) {
-            // Every die is followed by " + "; the last one's "+ " is taken back below.
-            if (singleDigit || (value >= 0 && value < 10)) {
-                written.at = writeDigitAndPlus(written.at, value);
-            } else {
-                written.at = writeIntegerText(written.at, value);
-                written.at[0] = u' ';
-                written.at[1] = u'+';
-                written.at[2] = u' ';
-                written.at += 3;
-            }
-            if (!checked) {
-                written.total += value;
-                return written;
-            }
-            // The running total, then the die counter (32767 cannot step to 32768), are
-            // Integers, added with the runtime's checked addition.
-            using Addition = Overflow::Addition;
-            Addition addition = Addition::Total;
-            ++written.die; // counted only here: without checks nothing needs the count
-            try {
-                written.total =
-                    addChecked(static_cast<Integer>(written.total), static_cast<Integer>(value));
-                addition = Addition::DieCounter;
-                addChecked(static_cast<Integer>(written.die), 1);
-            } catch (const RuntimeError&) {
-                lastOverflow_ = {addition, written.die};
-                out = written.die == count ? written.at - 2 : written.at;
-                writeLine();
-                throw;
-            }
-            return written;
-        };
-        Written written{out, 0, 0};
-        if (generator_) {
-            // The program's own generator: each die is written as it is drawn.
-            written = generator_->rollDiceInto(count, faces, written, writeDie);
-        } else {
-            dice_.resize(dice);
-            random_.rollDice(dice_, faces);
-            for (const Integer value : dice_) {
-                written = writeDie(written, value);
-            }
+    // 3. Each die is the whole part of r x faces + 1 for the next random value r. The faces
+    // are taken as a Single, but the product and the sum are formed in double precision,
+    // where both are exact: rounding the sum to a Single could lift the largest r below 1 to
+    // faces + 1 (5 on four faces, 9 on eight).
+    const double facesSingle = static_cast<float>(faces);
+    Integer total = 0;
+    // The running total and the die counter are Integers, added with the runtime's checked
+    // addition. An overflow stops the roll with the line as far as it got.
+    const auto add = [this](Integer a, Integer b, RollOverflow::Addition addition, Integer die) {
+        try {
+            return addChecked(a, b);
+        } catch (const RuntimeError&) {
+            window_.setText(Box::actualRolls(), line_.text());
+            throw RollOverflow(addition, die);
         }
-        out = count > 0 ? written.at - 2 : written.at;
-        total = written.total;
     };
-    // When even the highest roll of every die stays within range, nothing can overflow and
-    // the loop runs without checks; that is the common case by far, and with fewer than ten
-    // faces every die is a single digit as well.
-    if (faces >= 0 && count < 32767 && static_cast<long>(count) * faces <= 32767) {
-        if (faces <= 9) {
-            writeAll(std::false_type{}, std::true_type{});
-        } else {
-            writeAll(std::false_type{}, std::false_type{});
+    // The random values come a block at a time, never more than the roll still needs.
+    std::size_t drawn = 0;
+    std::size_t taken = 0;
+    for (Integer i = 1; i <= count;) {
+        if (taken == drawn) {
+            drawn = std::min(draws_.size(), static_cast<std::size_t>(count - i + 1));
+            taken = 0;
+            random_.nextSingles(std::span(draws_.data(), drawn));
         }
-    } else {
-        writeAll(std::true_type{}, std::false_type{});
+        const double r = draws_[taken++];
+        const Integer value = floorToInteger(r * facesSingle + 1.0);
+        line_.appendDie(value);
+        if (i < count) {
+            line_.appendPlus();
+        }
+        total = add(total, value, RollOverflow::Addition::Total, i);
+        i = add(i, 1, RollOverflow::Addition::DieCounter, i);
     }
+
+    // 4. The sum, when there is more than one die.
     if (count > 1) {
-        *out++ = u'=';
-        *out++ = u' ';
-        out = writeIntegerText(out, total);
+        line_.appendTotal(total);
     }
-    writeLine();
+    window_.setText(Box::actualRolls(), line_.text());
+
+    // 5. The focus back on Exit, so that the keys roll again at once; 6. the total.
     window_.focusExitButton();
-    return static_cast<Integer>(total);
+    return total;
 }
 
 void MainWindowBehaviour::rollRequest(const DieSlot& slot) {
-    window_.setTextColour(slot.result, rollingColour);
+    const Box result = resultBoxOf(slot);
+    window_.setTextColour(result, rollingColour);
     const Integer passes = RollingPasses_;
     for (Integer pass = 1; pass <= passes; ++pass) {
-        const Text countText = window_.text(slot.count);
+        const Text countText = window_.text(countBoxOf(slot));
         Integer count = 0;
         try {
             count = parseInteger(countText);
         } catch (const RuntimeError& error) {
-            window_.setTextColour(slot.result, settledColour);
+            window_.setTextColour(result, settledColour);
             window_.reportError(countError(slot, countText, error));
             return;
         }
         Integer total = 0;
         try {
             total = RollDice(count, slot.faces);
-        } catch (const RuntimeError&) {
-            window_.setTextColour(slot.result, settledColour);
-            window_.reportError(rollError(slot, count, lastOverflow_));
+        } catch (const RollOverflow& overflow) {
+            window_.setTextColour(result, settledColour);
+            window_.reportError(rollError(slot, count, overflow));
             return;
         }
-        window_.setText(slot.result, integerToText(total));
-        window_.repaintNow(slot.result);
+        window_.setText(result, integerToText(total));
+        window_.repaintNow(result);
     }
-    window_.setTextColour(slot.result, settledColour);
-    window_.rollSettled(slot.result);
+    window_.setTextColour(result, settledColour);
+    window_.rollSettled(result);
 }
 
 void MainWindowBehaviour::countStep(const DieSlot& slot) {
-    const Text countText = window_.text(slot.count);
+    const Text countText = window_.text(countBoxOf(slot));
     try {
-        window_.setText(slot.count, doubleToText(parseDouble(countText) + 1));
+        window_.setText(countBoxOf(slot), doubleToText(parseDouble(countText) + 1));
     } catch (const RuntimeError& error) {
         window_.reportError(stepError(slot, countText, error));
         return;
@@ -216,10 +167,10 @@ void MainWindowBehaviour::countStep(const DieSlot& slot) {
 
 void MainWindowBehaviour::Clear_Click() {
     for (const DieSlot& slot : dieSlots) {
-        window_.setText(slot.count, integerToText(1));
+        window_.setText(countBoxOf(slot), integerToText(1));
     }
     for (const DieSlot& slot : dieSlots) {
-        window_.setText(slot.result, Text());
+        window_.setText(resultBoxOf(slot), Text());
     }
     window_.focusExitButton();
 }
@@ -232,8 +183,8 @@ void MainWindowBehaviour::OK_KeyPress(Integer KeyAscii) {
     const Text c = characterToText(KeyAscii);
     if (c == u"3") {
         const DieSlot& six = slotWithFaces(6);
-        window_.setText(six.count, integerToText(3));
-        window_.repaintNow(six.count);
+        window_.setText(countBoxOf(six), integerToText(3));
+        window_.repaintNow(countBoxOf(six));
         rollRequest(six);
         return;
     }

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "DiceLine.h"
 #include "DieRollWindow.h"
 #include "DieSlot.h"
 #include "Integer.h"
 #include "RandomSource.h"
-#include "Text.h"
 
-#include <vector>
+#include <array>
 
 namespace kestrine {
-
-class Generator;
 
 // The main window's event handlers and the two values they share. Every handler works on the
 // window only through DieRollWindow, so all of this runs and is tested without a screen.
@@ -46,38 +44,27 @@ public:
     void ShowActual_Click();
     void QuickRolling_Click();
 
-    // The shared routines behind the per-slot handlers, for callers that hold a slot.
-    void rollRequest(const DieSlot& slot);
-    void countStep(const DieSlot& slot);
-
     // Rolls count dice with the given faces, writes the actual rolls line ("3d6: 4 + 2 + 6 =
-    // 12"), moves the focus to the Exit button and returns the total. Raises the overflow
-    // error when the total or the die counter passes 32767; the line then holds what was
-    // written up to that point, and lastOverflow() says which addition it was.
+    // 12"), moves the focus to the Exit button and returns the total. Raises RollOverflow when
+    // the total or the die counter passes 32767; the line then holds what was written up to
+    // that point.
     Integer RollDice(Integer count, Integer faces);
-
-    // Which of the roll routine's two checked additions raised its last overflow error.
-    struct Overflow {
-        enum class Addition { Total, DieCounter } addition = Addition::Total;
-        int die = 0; // the die whose addition overflowed, counted from 1
-    };
-    const Overflow& lastOverflow() const { return lastOverflow_; }
 
     Boolean ActualRollsShown() const { return ActualRollsShown_; }
     Integer RollingPasses() const { return RollingPasses_; }
 
 private:
+    // The shared routines behind the handlers of the six slots.
+    void rollRequest(const DieSlot& slot);
+    void countStep(const DieSlot& slot);
+
     DieRollWindow& window_;
     RandomSource& random_;
-    // The same source when it is the program's own generator, whose dice the roll routine
-    // takes as they are drawn; empty for any other source, whose dice come in one call.
-    Generator* generator_;
     Boolean ActualRollsShown_ = False;
     Integer RollingPasses_ = quickRollingPasses;
-    Overflow lastOverflow_;
     // Scratch space of the roll routine, kept between calls so that rolling allocates nothing.
-    std::vector<Integer> dice_;
-    std::vector<char16_t> line_;
+    DiceLine line_;
+    std::array<float, 256> draws_{};
 };
 
 } // namespace kestrine

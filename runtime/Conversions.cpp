@@ -248,15 +248,6 @@ Text doubleToText(double value) {
     return Text(buffer.data(), result.ptr);
 }
 
-Integer floorToInteger(double value) {
-    const double whole = std::floor(value);
-    if (!(whole >= std::numeric_limits<Integer>::min() &&
-          whole <= std::numeric_limits<Integer>::max())) {
-        raiseOverflow(); // also for NaN, which fails both comparisons
-    }
-    return static_cast<Integer>(whole);
-}
-
 Text characterToText(Integer code) {
     return Text(1, static_cast<char16_t>(static_cast<std::uint16_t>(code)));
 }

@@ -3,9 +3,6 @@
 #include "Integer.h"
 #include "Text.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace kestrine {
 
@@ -32,7 +29,7 @@ Text integerToText(Integer value);
 void appendIntegerText(Text& text, Integer value);
 
 // Writes integerToText(value) at out, which has room for 6 characters, and returns the end.
-// Inline: the roll loop writes every die with it.
+// Inline: the roll routine writes every die with it.
 inline char16_t* writeIntegerText(char16_t* out, int value) {
     if (value >= 0 && value < 10) {
         *out++ = static_cast<char16_t>(u'0' + value);
@@ -54,26 +51,22 @@ inline char16_t* writeIntegerText(char16_t* out, int value) {
     return out;
 }
 
-// Writes a one-digit value followed by " + " at out, as a single 64-bit store, and returns the
-// end. Inline: the roll loop writes every die of fewer than ten faces with it.
-inline char16_t* writeDigitAndPlus(char16_t* out, int digit) {
-    const std::uint64_t digitUnit = static_cast<std::uint64_t>(u'0' + digit);
-    const std::uint64_t units = std::endian::native == std::endian::little
-                                    ? digitUnit | (std::uint64_t{u' '} << 16) |
-                                          (std::uint64_t{u'+'} << 32) | (std::uint64_t{u' '} << 48)
-                                    : (digitUnit << 48) | (std::uint64_t{u' '} << 32) |
-                                          (std::uint64_t{u'+'} << 16) | std::uint64_t{u' '};
-    std::memcpy(out, &units, sizeof units);
-    return out + 4;
-}
-
 // A whole value as plain digits (2 gives "2", never "2.0" or "2e+00"), the shortest digits that
 // read back as the same Double padded with zeros (1e23 gives a 1 and 23 zeros); a fraction as
 // the shortest text that parseDouble reads back as the same Double ("2.5", "0.1", "1e-07").
 Text doubleToText(double value);
 
-// The largest whole number not above value; overflow outside the Integer range.
-Integer floorToInteger(double value);
+// The largest whole number not above value; overflow outside the Integer range (and for NaN).
+// Inline: the roll routine takes every die's whole part with it.
+inline Integer floorToInteger(double value) {
+    if (!(value >= -32768.0 && value < 32768.0)) {
+        raiseOverflow(); // NaN fails both comparisons
+    }
+    // Within that range the conversion, which rounds toward zero, cannot overflow an int;
+    // below zero it is one above the floor unless value is whole.
+    const int towardZero = static_cast<int>(value);
+    return static_cast<Integer>(towardZero - (value < towardZero ? 1 : 0));
+}
 
 // The one-character text of a character code; codes are 16-bit characters.
 Text characterToText(Integer code);

@@ -40,6 +40,22 @@ void Generator::mixIn(std::uint64_t value) {
     }
 }
 
+void Generator::nextSingles(std::span<float> values) {
+    // Drawn from a copy of the state, which the compiler keeps in registers: the values
+    // written can then never be taken for part of it.
+    Words words = state_;
+    std::size_t i = 0;
+    for (; i + 1 < values.size(); i += 2) {
+        const std::uint64_t bits = next(words);
+        values[i] = toSingle(bits);
+        values[i + 1] = toSingle(bits << 24);
+    }
+    if (i < values.size()) {
+        values[i] = toSingle(next(words));
+    }
+    state_ = words;
+}
+
 void Generator::reseedFromClock() {
     // The re-seed count makes the value mixed in differ even when the clock has not moved;
     // multiplying by an odd constant keeps distinct counts distinct.

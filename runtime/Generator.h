@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace kestrine {
 
@@ -23,46 +24,9 @@ public:
     static Generator fromEntropy(Clock& clock);
 
     void reseedFromClock() override;
-    float nextSingle() override { return toSingle(nextRaw()); }
-    // Each draw of 64 bits makes two dice: every bit of xoshiro256**'s output is of full
+    // Each draw of 64 bits makes two Singles: every bit of xoshiro256**'s output is of full
     // quality, so the 24 bits below the top 24 make a second Single as good as the first.
-    // A Single made from 24 bits m is m / 2^24, so r x faces + 1 is (m x faces) / 2^24 + 1,
-    // and its whole part is exactly (m x faces >> 24) + 1 in integer arithmetic, the shift
-    // rounding down for negative faces as well.
-    void rollDice(std::span<Integer> values, Integer faces) override {
-        Integer* next = values.data();
-        rollDiceInto(static_cast<int>(values.size()), faces, next, [](Integer* at, Integer die) {
-            *at = die;
-            return at + 1;
-        });
-    }
-
-    // Rolls count dice exactly as rollDice does and hands each to step as it is drawn, with
-    // what step returned for the die before (state starts it): a caller that writes the dice
-    // down needs no array between drawing and writing.
-    template <typename State, typename Step>
-    State rollDiceInto(int count, Integer faces, State state, Step step) {
-        // Drawn from a copy of the state: what step writes can then never be taken for it,
-        // and the compiler keeps all 256 bits in registers.
-        Words words = state_;
-        int i = 0;
-        for (; i + 1 < count; i += 2) {
-            const std::uint64_t bits = next(words);
-            state = step(state, dieFromBits(bits, faces));
-            state = step(state, dieFromBits(bits << 24, faces));
-        }
-        if (i < count) {
-            state = step(state, dieFromBits(next(words), faces));
-        }
-        state_ = words;
-        return state;
-    }
-
-    // The die that the Single toSingle(bits) makes with the given faces.
-    static Integer dieFromBits(std::uint64_t bits, Integer faces) {
-        const auto m = static_cast<std::int64_t>(bits >> 40);
-        return static_cast<Integer>(((m * faces) >> 24) + 1);
-    }
+    void nextSingles(std::span<float> values) override;
 
     // The top 24 bits as a Single in [0, 1): every value is exact, the largest is the largest
     // Single below 1, so it can never round up to 1.

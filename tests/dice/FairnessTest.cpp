@@ -1,9 +1,10 @@
 // Are the dice fair? Chi-square goodness-of-fit tests of rolls made through RollDice, with a
 // fixed seed and a clock that moves as a real one would, at significance 0.001.
-#include "Clock.h"
 #include "FakeWindow.h"
 #include "Generator.h"
 #include "MainWindowBehaviour.h"
+#include "ParsedLine.h"
+#include "TestClock.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,13 +12,6 @@
 
 namespace kestrine {
 namespace {
-
-// A clock that ticks a little on every reading, so that runs are repeatable.
-class SteppingClock final : public Clock {
-public:
-    std::uint64_t now() override { return ticks += 1'000; }
-    std::uint64_t ticks = 1'700'000'000'000'000'000ULL;
-};
 
 double chiSquare(const std::vector<long>& observed) {
     long total = 0;
@@ -33,23 +27,6 @@ double chiSquare(const std::vector<long>& observed) {
     return sum;
 }
 
-// The dice of a line "2d6: 4 + 2 = 6", in order.
-std::vector<int> diceOnLine(const Text& line) {
-    std::vector<int> dice;
-    const std::string s = narrow(line);
-    std::size_t at = s.find(": ") + 2;
-    while (at < s.size() && s[at] != '=') {
-        std::size_t end = at;
-        int value = 0;
-        while (end < s.size() && s[end] >= '0' && s[end] <= '9') {
-            value = value * 10 + (s[end++] - '0');
-        }
-        dice.push_back(value);
-        at = s.find_first_not_of("+ ", end);
-    }
-    return dice;
-}
-
 struct FairnessRow {
     friend void PrintTo(const FairnessRow& row, std::ostream* out) { *out << row.faces; }
     Integer faces;
@@ -62,7 +39,7 @@ class Fairness : public testing::TestWithParam<FairnessRow> {};
 // roll does.
 TEST_P(Fairness, EveryFaceEquallyLikely) {
     const auto [faces, critical] = GetParam();
-    SteppingClock clock;
+    TestClock clock(1'000); // moves as a real clock would, repeatably
     Generator generator(20261212, clock);
     FakeWindow window;
     MainWindowBehaviour behaviour(window, generator);
@@ -89,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Dice, Fairness,
 // one roll with the first of the next, across a re-seed.
 TEST(Fairness, ConsecutivePairsOfSixSidedDiceAreIndependent) {
     constexpr double critical = 66.619; // 35 degrees of freedom
-    SteppingClock clock;
+    TestClock clock(1'000); // moves as a real clock would, repeatably
     Generator generator(777, clock);
     FakeWindow window;
     MainWindowBehaviour behaviour(window, generator);
@@ -98,7 +75,7 @@ TEST(Fairness, ConsecutivePairsOfSixSidedDiceAreIndependent) {
     int previousLast = 0;
     for (int roll = 0; roll < 360'000; ++roll) {
         behaviour.RollDice(2, 6);
-        const std::vector<int> dice = diceOnLine(window.text(Box::ActualDiceRollsText));
+        const std::vector<int> dice = parseDiceLine(window.text(actualRollsLine)).value().dice;
         ASSERT_EQ(dice.size(), 2U);
         ++withinRoll[static_cast<std::size_t>((dice[0] - 1) * 6 + dice[1] - 1)];
         if (previousLast != 0) {

@@ -29,21 +29,24 @@ std::string narrow(TextView text) {
 FakeWindow::FakeWindow() {
     // As the window is designed: counts "1", results empty and yellow, the line empty.
     for (int i = 0; i < boxCount; ++i) {
-        const auto box = static_cast<Box>(i);
-        if (i < 6) {
-            texts[index(box)].assign(1, u'1');
+        const Box box = Box::fromIndex(i);
+        const bool count = box.kind == Box::Kind::Count;
+        if (count) {
+            texts[i].assign(1, u'1');
         }
-        colours[index(box)] = i < 6 ? 0x00C0C0C0 : i < 12 ? settledColour : 0x00E0E0E0;
+        colours[i] = count                            ? 0x00C0C0C0
+                     : box.kind == Box::Kind::Result ? settledColour
+                                                      : 0x00E0E0E0;
     }
 }
 
 void FakeWindow::setText(Box box, TextView text) {
-    texts[index(box)] = Text(text);
+    texts[box.index()] = Text(text);
     log.push_back(std::string("text ") + boxName(box) + " " + narrow(text));
 }
 
 void FakeWindow::setTextColour(Box box, Colour colour) {
-    colours[index(box)] = colour;
+    colours[box.index()] = colour;
     log.push_back(std::string("colour ") + boxName(box) + " " + hex(colour));
 }
 
@@ -73,7 +76,7 @@ void FakeWindow::unload() {
 }
 
 void FakeWindow::rollSettled(Box result) {
-    log.push_back(std::string("settled ") + boxName(result) + " " + narrow(texts[index(result)]));
+    log.push_back(std::string("settled ") + boxName(result) + " " + narrow(texts[result.index()]));
 }
 
 void FakeWindow::reportError(const Text& message) {

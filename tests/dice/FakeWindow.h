@@ -1,9 +1,11 @@
 #pragma once
 
 #include "DieRollWindow.h"
+#include "DieSlot.h"
 #include "RandomSource.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ class FakeWindow final : public DieRollWindow {
 public:
     FakeWindow();
 
-    Text text(Box box) const override { return texts[index(box)]; }
+    Text text(Box box) const override { return texts[box.index()]; }
     void setText(Box box, TextView text) override;
     void setTextColour(Box box, Colour colour) override;
     void repaintNow(Box box) override;
@@ -37,8 +39,7 @@ public:
     };
     Screen screen() const;
 
-    static std::size_t index(Box box) { return static_cast<std::size_t>(box); }
-    Colour colour(Box box) const { return colours[index(box)]; }
+    Colour colour(Box box) const { return colours[box.index()]; }
     // Operations recorded since the last call, which forgets them.
     std::vector<std::string> takeLog();
 
@@ -54,7 +55,7 @@ public:
 };
 
 // A generator whose values are given: forDie(4, 6) makes the next die of six faces a 4.
-// Cycles through the script; counts its re-seeds.
+// Cycles through the script; counts its re-seeds and the values drawn.
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<float> script) : script_(std::move(script)) {}
@@ -63,7 +64,12 @@ public:
     }
 
     void reseedFromClock() override { ++reseeds; }
-    float nextSingle() override { return script_.at(next_++ % script_.size()); }
+    void nextSingles(std::span<float> values) override {
+        for (float& value : values) {
+            value = script_.at(next_++ % script_.size());
+        }
+    }
+    std::size_t drawn() const { return next_; }
 
     int reseeds = 0;
 
@@ -74,5 +80,19 @@ private:
 
 // ASCII view of a text for messages and the log; anything else shows as '?'.
 std::string narrow(TextView text);
+
+} // namespace kestrine
+
+namespace kestrine {
+
+// The count box and the result box of the slot with the given faces: countBox(6) is
+// "die6num", resultBox(6) is "die6result".
+inline Box countBox(Integer faces) {
+    return countBoxOf(slotWithFaces(faces));
+}
+inline Box resultBox(Integer faces) {
+    return resultBoxOf(slotWithFaces(faces));
+}
+inline constexpr Box actualRollsLine = Box::actualRolls();
 
 } // namespace kestrine

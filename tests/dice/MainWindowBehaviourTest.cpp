@@ -1,9 +1,10 @@
 #include "MainWindowBehaviour.h"
 
-#include "Clock.h"
 #include "Conversions.h"
 #include "FakeWindow.h"
 #include "Generator.h"
+#include "ParsedLine.h"
+#include "TestClock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,11 +15,6 @@
 namespace kestrine {
 namespace {
 
-class StillClock final : public Clock {
-public:
-    std::uint64_t now() override { return 5; }
-};
-
 class MainWindow : public testing::Test {
 protected:
     MainWindow() {
@@ -26,30 +22,31 @@ protected:
         window.takeLog();
     }
 
-    void setText(Box box, const Text& text) { window.texts[FakeWindow::index(box)] = text; }
+    void setText(Box box, const Text& text) { window.texts[box.index()] = text; }
     Text text(Box box) const { return window.text(box); }
 
-    StillClock clock;
+    TestClock clock;
     Generator generator{99, clock};
     FakeWindow window;
     MainWindowBehaviour behaviour{window, generator};
 };
 
-// The numbers in a line "3d6: 4 + 2 + 6 = 12" after its head, without the "= total" part.
-std::vector<int> diceOnLine(const Text& line) {
-    std::vector<int> dice;
-    const std::string s = narrow(line);
-    std::size_t at = s.find(": ") + 2;
-    while (at < s.size() && s[at] != '=') {
-        const std::size_t end = s.find(' ', at);
-        dice.push_back(std::stoi(s.substr(at, end - at)));
-        at = s.find_first_not_of("+ ", end);
+// The line in the box, taken apart; a test fails at once if it is not in the program's form.
+ParsedLine parsedLine(const FakeWindow& window) {
+    const std::optional<ParsedLine> parsed = parseDiceLine(window.text(actualRollsLine));
+    if (!parsed) {
+        ADD_FAILURE() << "not a dice line: " << narrow(window.text(actualRollsLine));
+        return {};
     }
-    return dice;
+    return *parsed;
+}
+
+int sum(const std::vector<int>& dice) {
+    return std::accumulate(dice.begin(), dice.end(), 0);
 }
 
 TEST(FormLoad, ClearsTheDesignedCheckOfShowActualAndStartsQuickRolling) {
-    StillClock clock;
+    TestClock clock;
     Generator generator(1, clock);
     FakeWindow window;
     window.actualRollsVisible = true;
@@ -63,7 +60,7 @@ TEST(FormLoad, ClearsTheDesignedCheckOfShowActualAndStartsQuickRolling) {
 }
 
 TEST_F(MainWindow, QuickRollShowsEveryPassInGreyAndSettlesYellow) {
-    setText(Box::die6num, u"3");
+    setText(countBox(6), u"3");
     behaviour.die6_Click();
     const auto log = window.takeLog();
 
@@ -71,7 +68,7 @@ TEST_F(MainWindow, QuickRollShowsEveryPassInGreyAndSettlesYellow) {
     ASSERT_GE(log.size(), 2U);
     EXPECT_EQ(log[log.size() - 2], "colour die6result 00FFFF");
     // Only the settled total is told, once: never the passes on the way.
-    EXPECT_EQ(log.back(), "settled die6result " + narrow(text(Box::die6result)));
+    EXPECT_EQ(log.back(), "settled die6result " + narrow(text(resultBox(6))));
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& op) { return op.starts_with("settled"); }),
               1);
@@ -81,18 +78,20 @@ TEST_F(MainWindow, QuickRollShowsEveryPassInGreyAndSettlesYellow) {
     EXPECT_EQ(repaints, 500);
     EXPECT_EQ(std::count(log.begin(), log.end(), "focus OK"), 500);
 
-    const int total = parseInteger(text(Box::die6result));
-    EXPECT_GE(total, 3);
-    EXPECT_LE(total, 18);
-    const std::vector<int> dice = diceOnLine(text(Box::ActualDiceRollsText));
-    ASSERT_EQ(dice.size(), 3U);
-    EXPECT_EQ(std::accumulate(dice.begin(), dice.end(), 0), total);
-    EXPECT_TRUE(narrow(text(Box::ActualDiceRollsText)).starts_with("3d6: "));
-    EXPECT_TRUE(narrow(text(Box::ActualDiceRollsText)).ends_with("= " + std::to_string(total)));
+    const int total = parseInteger(text(resultBox(6)));
+    const ParsedLine line = parsedLine(window);
+    EXPECT_EQ(line.count, 3);
+    EXPECT_EQ(line.faces, 6);
+    ASSERT_EQ(line.dice.size(), 3U);
+    for (int die : line.dice) {
+        EXPECT_TRUE(die >= 1 && die <= 6) << die;
+    }
+    EXPECT_EQ(sum(line.dice), total);
+    EXPECT_EQ(line.total, total);
 }
 
 TEST_F(MainWindow, QuickRollPassesShowDifferentTotals) {
-    setText(Box::die20num, u"5");
+    setText(countBox(20), u"5");
     behaviour.die20_Click();
     std::set<std::string> shown;
     for (const std::string& op : window.takeLog()) {
@@ -110,9 +109,14 @@ TEST_F(MainWindow, SinglePassRepaintsOnceInGreyThenSettles) {
     const auto log = window.takeLog();
     ASSERT_EQ(log.size(), 7U);
     EXPECT_EQ(log[0], "colour die4result C0C0C0");
-    EXPECT_TRUE(log[1].starts_with("text ActualDiceRollsText 1d4: "));
+    // The one die on the line is the total shown, and a face of the die.
+    const ParsedLine line = parsedLine(window);
+    EXPECT_EQ(log[1], "text ActualDiceRollsText " + narrow(text(actualRollsLine)));
+    ASSERT_EQ(line.dice.size(), 1U);
+    EXPECT_TRUE(line.dice[0] >= 1 && line.dice[0] <= 4) << line.dice[0];
+    EXPECT_FALSE(line.total); // one die: no "= total"
     EXPECT_EQ(log[2], "focus OK");
-    const std::string total = log[3].substr(16);
+    const std::string total = std::to_string(line.dice[0]);
     EXPECT_EQ(log[3], "text die4result " + total);
     EXPECT_EQ(log[4], "repaint die4result " + total + " C0C0C0");
     EXPECT_EQ(log[5], "colour die4result 00FFFF");
@@ -174,64 +178,65 @@ TEST_P(KeysOnExit, RollTheirSlotOrNothing) {
     EXPECT_EQ(log.front(), std::string("colour ") + row.rolledResult + " C0C0C0");
     EXPECT_EQ(log[log.size() - 2], std::string("colour ") + row.rolledResult + " 00FFFF");
     EXPECT_TRUE(log.back().starts_with(std::string("settled ") + row.rolledResult + " "));
-    EXPECT_FALSE(
-        text(static_cast<Box>(std::find_if(std::begin(dieSlots), std::end(dieSlots),
-                                           [&](const DieSlot& s) { return s.key == row.key; })
-                                  ->result))
-            .empty());
+    const DieSlot& rolled = *std::find_if(dieSlots.begin(), dieSlots.end(),
+                                          [&](const DieSlot& s) { return s.key == row.key; });
+    EXPECT_EQ(rolled.resultBox, std::string(row.rolledResult));
+    const ParsedLine line = parsedLine(window);
+    EXPECT_EQ(line.faces, rolled.faces);
+    EXPECT_EQ(std::to_string(sum(line.dice)), narrow(text(resultBoxOf(rolled))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeysOnExit, testing::ValuesIn(keyRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, KeyThreeRollsThreeSixSidedDiceAndLeavesTheCountAtThree) {
-    setText(Box::die6num, u"9");
+    setText(countBox(6), u"9");
     behaviour.OK_KeyPress(u'3');
     const auto log = window.takeLog();
     ASSERT_GE(log.size(), 3U);
     EXPECT_EQ(log[0], "text die6num 3");
     EXPECT_EQ(log[1], "repaint die6num 3 C0C0C0");
     EXPECT_EQ(log[2], "colour die6result C0C0C0");
-    EXPECT_EQ(text(Box::die6num), u"3");
-    EXPECT_EQ(diceOnLine(text(Box::ActualDiceRollsText)).size(), 3U);
+    EXPECT_EQ(text(countBox(6)), u"3");
+    EXPECT_EQ(parsedLine(window).dice.size(), 3U);
 }
 
+// Each row steps twice: the text written by the first step must read back as the Double it
+// stands for, so that the second step steps that Double.
 struct StepRow {
     friend void PrintTo(const StepRow& row, std::ostream* out) { *out << row.name; }
     const char* name;
     Text before;
     Text after;
+    Text afterTwo;
 };
 
 const StepRow stepRows[] = {
-    {"seven", u"7", u"8"},
-    {"minus_one", u"-1", u"0"},
-    {"fraction", u"2.5", u"3.5"},
-    {"blanks", u" 4 ", u"5"},
-    {"exponent", u"1e3", u"1001"},
-    {"past_integers", u"32767", u"32768"},
-    {"large", u"1e20", u"100000000000000000000"},
+    {"seven", u"7", u"8", u"9"},
+    {"minus_one", u"-1", u"0", u"1"},
+    {"fraction", u"2.5", u"3.5", u"4.5"},
+    {"blanks", u" 4 ", u"5", u"6"},
+    {"exponent", u"1e3", u"1001", u"1002"},
+    {"past_integers", u"32767", u"32768", u"32769"},
+    {"large", u"1e20", u"100000000000000000000", u"100000000000000000000"},
     // Past 2^53 a Double holds no odd numbers: the step is lost, and the sum is written in
     // the shortest digits that read back as it, not as its exact binary value.
-    {"past_exact_doubles", u"1e23", u"1" + Text(23, u'0')},
-    {"huge", u"1e300", u"1" + Text(300, u'0')},
-    {"largest_odd_double", u"9007199254740991", u"9007199254740992"},
+    {"past_exact_doubles", u"1e23", u"1" + Text(23, u'0'), u"1" + Text(23, u'0')},
+    {"huge", u"1e300", u"1" + Text(300, u'0'), u"1" + Text(300, u'0')},
+    {"largest_odd_double", u"9007199254740991", u"9007199254740992", u"9007199254740992"},
 };
 
 class CountStep : public MainWindow, public testing::WithParamInterface<StepRow> {};
 
 TEST_P(CountStep, AddsOneAndMovesTheFocusToExit) {
-    setText(Box::die12num, GetParam().before);
+    setText(countBox(12), GetParam().before);
     behaviour.die12num_DblClick();
-    EXPECT_EQ(text(Box::die12num), GetParam().after);
+    EXPECT_EQ(text(countBox(12)), GetParam().after);
     EXPECT_EQ(window.takeLog().back(), "focus OK");
     EXPECT_TRUE(window.errors.empty());
 
-    // The written text is the same Double: stepping it again steps that Double.
-    const double stepped = parseDouble(GetParam().before) + 1;
-    EXPECT_EQ(parseDouble(text(Box::die12num)), stepped);
     behaviour.die12num_DblClick();
-    EXPECT_EQ(text(Box::die12num), doubleToText(stepped + 1));
+    EXPECT_EQ(text(countBox(12)), GetParam().afterTwo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountStep, testing::ValuesIn(stepRows),
@@ -245,49 +250,49 @@ TEST_F(MainWindow, EachCountBoxStepsOnlyItself) {
     behaviour.die10num_DblClick();
     behaviour.die12num_DblClick();
     behaviour.die20num_DblClick();
-    EXPECT_EQ(text(Box::die4num), u"2");
-    EXPECT_EQ(text(Box::die6num), u"3");
-    for (Box box : {Box::die8num, Box::die10num, Box::die12num, Box::die20num}) {
+    EXPECT_EQ(text(countBox(4)), u"2");
+    EXPECT_EQ(text(countBox(6)), u"3");
+    for (Box box : {countBox(8), countBox(10), countBox(12), countBox(20)}) {
         EXPECT_EQ(text(box), u"2") << boxName(box);
     }
 }
 
 TEST_F(MainWindow, ClearResetsCountsAndResultsButNotTheLineOrColours) {
     behaviour.ShowActual_Click();
-    setText(Box::die8num, u"4");
+    setText(countBox(8), u"4");
     behaviour.die8_Click();
-    setText(Box::die10num, u"junk");
-    const Text line = text(Box::ActualDiceRollsText);
-    window.colours[FakeWindow::index(Box::die12result)] = rollingColour;
+    setText(countBox(10), u"junk");
+    const Text line = text(actualRollsLine);
+    window.colours[resultBox(12).index()] = rollingColour;
     window.takeLog();
 
     behaviour.Clear_Click();
     for (const DieSlot& slot : dieSlots) {
-        EXPECT_EQ(text(slot.count), u"1");
-        EXPECT_EQ(text(slot.result), u"");
+        EXPECT_EQ(text(countBoxOf(slot)), u"1");
+        EXPECT_EQ(text(resultBoxOf(slot)), u"");
     }
-    EXPECT_EQ(text(Box::ActualDiceRollsText), line);
-    EXPECT_EQ(window.colour(Box::die12result), rollingColour);
+    EXPECT_EQ(text(actualRollsLine), line);
+    EXPECT_EQ(window.colour(resultBox(12)), rollingColour);
     EXPECT_TRUE(window.actualRollsVisible);
     EXPECT_EQ(window.takeLog().back(), "focus OK");
 }
 
 TEST_F(MainWindow, ZeroDiceShowZeroAndOnlyTheHead) {
-    setText(Box::die4num, u"0");
+    setText(countBox(4), u"0");
     behaviour.Die4_Click();
-    EXPECT_EQ(text(Box::die4result), u"0");
-    EXPECT_EQ(text(Box::ActualDiceRollsText), u"0d4: ");
-    EXPECT_EQ(window.colour(Box::die4result), settledColour);
+    EXPECT_EQ(text(resultBox(4)), u"0");
+    EXPECT_EQ(text(actualRollsLine), u"0d4: ");
+    EXPECT_EQ(window.colour(resultBox(4)), settledColour);
 }
 
 TEST_F(MainWindow, LineHeadShowsTheCountAsConverted) {
     behaviour.QuickRolling_Click();
     for (const auto& [typed, head] :
          {std::pair{u"03", "3d6: "}, {u" 2.5 ", "2d6: "}, {u"3.5", "4d6: "}}) {
-        setText(Box::die6num, typed);
+        setText(countBox(6), typed);
         behaviour.die6_Click();
-        EXPECT_TRUE(narrow(text(Box::ActualDiceRollsText)).starts_with(head)) << head;
-        EXPECT_EQ(text(Box::die6num), typed); // the box keeps what was typed
+        EXPECT_TRUE(narrow(text(actualRollsLine)).starts_with(head)) << head;
+        EXPECT_EQ(text(countBox(6)), typed); // the box keeps what was typed
     }
 }
 
@@ -331,8 +336,8 @@ TEST_P(RollErrors, AreReportedOnceAndLeaveEverythingAsItWas) {
     behaviour.ShowActual_Click();
     behaviour.die8_Click();
     behaviour.Die4_Click();
-    setText(Box::die12num, u"7");
-    setText(Box::die20num, GetParam().count);
+    setText(countBox(12), u"7");
+    setText(countBox(20), GetParam().count);
     const FakeWindow::Screen before = window.screen();
     window.takeLog();
 
@@ -365,29 +370,29 @@ const OverflowRow overflowRows[] = {
      "32767, the largest number allowed, after the last one."},
 };
 
-class RollOverflow : public testing::TestWithParam<OverflowRow> {};
+class RollOverflows : public testing::TestWithParam<OverflowRow> {};
 
-TEST_P(RollOverflow, StopsAtTheFirstPassWithTheLineAsFarAsItGot) {
+TEST_P(RollOverflows, StopsAtTheFirstPassWithTheLineAsFarAsItGot) {
     ScriptedRandom random({GetParam().draw});
     FakeWindow window;
     MainWindowBehaviour behaviour(window, random);
     behaviour.Form_Load();
-    window.texts[FakeWindow::index(Box::die20num)] = GetParam().count;
-    window.texts[FakeWindow::index(Box::die20result)] = u"55";
+    window.texts[countBox(20).index()] = GetParam().count;
+    window.texts[resultBox(20).index()] = u"55";
     FakeWindow::Screen before = window.screen();
 
     behaviour.die20_Click();
     ASSERT_EQ(window.errors.size(), 1U);
     EXPECT_EQ(narrow(window.errors[0]), GetParam().message);
     EXPECT_EQ(random.reseeds, 1); // one pass only
-    const Text line = window.text(Box::ActualDiceRollsText);
+    const Text line = window.text(actualRollsLine);
     EXPECT_TRUE(line.starts_with(GetParam().count + u"d20: "));
     EXPECT_TRUE(line.ends_with(u" "));
-    before.texts[FakeWindow::index(Box::ActualDiceRollsText)] = line;
+    before.texts[actualRollsLine.index()] = line;
     EXPECT_EQ(window.screen(), before); // the result keeps "55" and is yellow
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RollOverflow, testing::ValuesIn(overflowRows),
+INSTANTIATE_TEST_SUITE_P(Table, RollOverflows, testing::ValuesIn(overflowRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct StepErrorRow {
@@ -407,7 +412,7 @@ const StepErrorRow stepErrorRows[] = {
 class StepErrors : public MainWindow, public testing::WithParamInterface<StepErrorRow> {};
 
 TEST_P(StepErrors, AreReportedOnceAndChangeNothing) {
-    setText(Box::die6num, GetParam().count);
+    setText(countBox(6), GetParam().count);
     const FakeWindow::Screen before = window.screen();
     behaviour.die6num_DblClick();
     ASSERT_EQ(window.errors.size(), 1U);
@@ -419,12 +424,12 @@ INSTANTIATE_TEST_SUITE_P(Table, StepErrors, testing::ValuesIn(stepErrorRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, WorksOnAfterAnError) {
-    setText(Box::die6num, u"abc");
+    setText(countBox(6), u"abc");
     behaviour.die6_Click();
-    setText(Box::die6num, u"2");
+    setText(countBox(6), u"2");
     behaviour.die6_Click();
     EXPECT_EQ(window.errors.size(), 1U);
-    const int total = parseInteger(text(Box::die6result));
+    const int total = parseInteger(text(resultBox(6)));
     EXPECT_TRUE(total >= 2 && total <= 12);
 }
 

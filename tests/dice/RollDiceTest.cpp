@@ -1,8 +1,9 @@
-#include "Clock.h"
 #include "FakeWindow.h"
 #include "Generator.h"
 #include "MainWindowBehaviour.h"
-#include "RuntimeError.h"
+#include "ParsedLine.h"
+#include "RollOverflow.h"
+#include "TestClock.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -49,11 +50,11 @@ TEST_P(RollDiceLines, WritesTheLineMovesTheFocusAndReturnsTheTotal) {
     script.push_back(0.99F); // a draw too many would show as an extra die
     ScriptedRandom random(script);
     FakeWindow window;
-    window.texts[FakeWindow::index(Box::ActualDiceRollsText)] = u"previous line";
+    window.texts[actualRollsLine.index()] = u"previous line";
     MainWindowBehaviour behaviour(window, random);
 
     EXPECT_EQ(behaviour.RollDice(row.count, row.faces), row.total);
-    EXPECT_EQ(window.text(Box::ActualDiceRollsText), row.line);
+    EXPECT_EQ(window.text(actualRollsLine), row.line);
     EXPECT_EQ(random.reseeds, 1); // once per call, also when no die is rolled
     EXPECT_EQ(window.takeLog().back(), "focus OK");
 }
@@ -73,7 +74,7 @@ TEST(RollDice, ExtremeDrawsStayOnTheDie) {
 }
 
 TEST(RollDice, EveryFaceComesUpAndNothingElse) {
-    SystemClock clock;
+    TestClock clock(1'000);
     Generator generator(2024, clock);
     FakeWindow window;
     MainWindowBehaviour behaviour(window, generator);
@@ -88,46 +89,25 @@ TEST(RollDice, EveryFaceComesUpAndNothingElse) {
     }
 }
 
-// The program's own generator hands the roll routine each die as it is drawn; any other source
-// fills an array first. Both must give the same dice and the same lines, overflow included.
-TEST(RollDice, DiceTakenAsDrawnEqualDiceTakenFromAnArray) {
-    class StillClock final : public Clock {
-    public:
-        std::uint64_t now() override { return 42; }
-    } clock;
-    class ThroughAnArray final : public RandomSource { // hides that it is a Generator
-    public:
-        explicit ThroughAnArray(Generator& generator) : generator_(generator) {}
-        void reseedFromClock() override { generator_.reseedFromClock(); }
-        float nextSingle() override { return generator_.nextSingle(); }
-        void rollDice(std::span<Integer> values, Integer faces) override {
-            generator_.rollDice(values, faces);
+// The values come from the source a block at a time; across the blocks' edges the dice must
+// stay in order, and no value may be drawn that the roll does not use.
+TEST(RollDice, TakesEachValueInOrderAndNoMore) {
+    for (const Integer count : {255, 256, 257, 600}) {
+        std::vector<float> script;
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) {
+            expected.push_back(1 + (i * 7 + i / 5) % 6);
+            script.push_back(ScriptedRandom::forDie(expected.back(), 6));
         }
-
-    private:
-        Generator& generator_;
-    };
-    for (const Integer faces : {4, 6, 20, 1000, -7}) {
-        for (const Integer count : {0, 1, 2, 3, 101, 3000, 32767}) {
-            // Fresh generators each time: on an overflow the array holds dice never written.
-            Generator asDrawn(9, clock);
-            Generator behind(9, clock);
-            ThroughAnArray fromArray(behind);
-            FakeWindow first;
-            FakeWindow second;
-            MainWindowBehaviour direct(first, asDrawn);
-            MainWindowBehaviour viaArray(second, fromArray);
-            const auto roll = [&](MainWindowBehaviour& behaviour) {
-                try {
-                    return int{behaviour.RollDice(count, faces)};
-                } catch (const RuntimeError&) {
-                    return -100000; // the overflow, as far as the line got
-                }
-            };
-            EXPECT_EQ(roll(direct), roll(viaArray)) << count << "d" << faces;
-            EXPECT_EQ(first.text(Box::ActualDiceRollsText), second.text(Box::ActualDiceRollsText))
-                << count << "d" << faces;
-        }
+        ScriptedRandom random(script);
+        FakeWindow window;
+        MainWindowBehaviour behaviour(window, random);
+        const Integer total = behaviour.RollDice(count, 6);
+        const auto line = parseDiceLine(window.text(actualRollsLine));
+        ASSERT_TRUE(line) << count;
+        EXPECT_EQ(line->dice, expected) << count;
+        EXPECT_EQ(line->total, total) << count;
+        EXPECT_EQ(random.drawn(), static_cast<std::size_t>(count));
     }
 }
 
@@ -138,25 +118,28 @@ TEST(RollDice, TotalPastTheRangeRaisesOverflowAndLeavesTheLineAsFarAsItGot) {
     try {
         behaviour.RollDice(2000, 20);
         FAIL() << "no overflow";
-    } catch (const RuntimeError& error) {
+    } catch (const RollOverflow& error) {
         EXPECT_EQ(error.number(), ErrorNumber::Overflow);
+        EXPECT_EQ(error.addition(), RollOverflow::Addition::Total);
+        EXPECT_EQ(error.die(), 1639);
     }
     // 1638 twenties make 32760; the 1639th is written, with its "+ ", before the sum fails.
-    EXPECT_EQ(window.text(Box::ActualDiceRollsText), u"2000d20: " + repeat(u"20 + ", 1639));
+    EXPECT_EQ(window.text(actualRollsLine), u"2000d20: " + repeat(u"20 + ", 1639));
     EXPECT_EQ(window.exitFocusMoves, 0);
-    EXPECT_EQ(behaviour.lastOverflow().addition, MainWindowBehaviour::Overflow::Addition::Total);
-    EXPECT_EQ(behaviour.lastOverflow().die, 1639);
 }
 
 TEST(RollDice, CounterPastTheRangeRaisesOverflowEvenWhenTheTotalFits) {
     ScriptedRandom random({0.0F}); // every die a 1: the total reaches exactly 32767
     FakeWindow window;
     MainWindowBehaviour behaviour(window, random);
-    EXPECT_THROW(behaviour.RollDice(32767, 4), RuntimeError);
-    EXPECT_EQ(window.text(Box::ActualDiceRollsText), u"32767d4: " + repeat(u"1 + ", 32766) + u"1 ");
-    EXPECT_EQ(behaviour.lastOverflow().addition,
-              MainWindowBehaviour::Overflow::Addition::DieCounter);
-    EXPECT_EQ(behaviour.lastOverflow().die, 32767);
+    try {
+        behaviour.RollDice(32767, 4);
+        FAIL() << "no overflow";
+    } catch (const RollOverflow& error) {
+        EXPECT_EQ(error.addition(), RollOverflow::Addition::DieCounter);
+        EXPECT_EQ(error.die(), 32767);
+    }
+    EXPECT_EQ(window.text(actualRollsLine), u"32767d4: " + repeat(u"1 + ", 32766) + u"1 ");
 }
 
 TEST(RollDice, LargestCountThatFitsRollsInFull) {
@@ -164,7 +147,7 @@ TEST(RollDice, LargestCountThatFitsRollsInFull) {
     FakeWindow window;
     MainWindowBehaviour behaviour(window, random);
     EXPECT_EQ(behaviour.RollDice(32766, 4), 32766);
-    EXPECT_EQ(window.text(Box::ActualDiceRollsText),
+    EXPECT_EQ(window.text(actualRollsLine),
               u"32766d4: " + repeat(u"1 + ", 32765) + u"1 = 32766");
 }
 

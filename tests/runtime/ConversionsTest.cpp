@@ -133,6 +133,8 @@ TEST(DoubleToInteger, TakesTheLargestWholeNumberNotAbove) {
     EXPECT_EQ(floorToInteger(-0.5), -1);
     EXPECT_EQ(floorToInteger(32767.99), 32767);
     EXPECT_EQ(floorToInteger(-32768.0), -32768);
+    EXPECT_EQ(floorToInteger(-1.0), -1); // whole negatives stay as they are
+    EXPECT_EQ(floorToInteger(-32767.5), -32768);
     for (double outside :
          {32768.0, -32768.01, 1e300, std::nan(""), std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(outcomeOf<Integer>(floorToInteger, outside), Outcome<Integer>(overflow))

@@ -1,5 +1,7 @@
 #include "Generator.h"
 
+#include "TestClock.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -8,18 +10,9 @@
 namespace kestrine {
 namespace {
 
-// A clock that only moves when told to.
-class FrozenClock final : public Clock {
-public:
-    std::uint64_t now() override { return ticks; }
-    std::uint64_t ticks = 1'000'000;
-};
-
 std::vector<float> draw(Generator& generator, int n) {
-    std::vector<float> values;
-    for (int i = 0; i < n; ++i) {
-        values.push_back(generator.nextSingle());
-    }
+    std::vector<float> values(static_cast<std::size_t>(n));
+    generator.nextSingles(values);
     return values;
 }
 
@@ -31,47 +24,26 @@ TEST(Generator, SingleIsBelowOneEvenForTheLargestDraw) {
     EXPECT_EQ(Generator::toSingle(std::uint64_t{1} << 40), 0x1.0p-24F);
 }
 
-// The generator's integer dice must be exactly the whole part of r x faces + 1 formed in
-// double precision from the same Single r, for every kind of faces, extremes included.
-TEST(Generator, IntegerDiceEqualTheDoublePrecisionFormula) {
-    const auto reference = [](float r, Integer faces) {
-        return static_cast<Integer>(
-            std::floor(static_cast<double>(r) * static_cast<float>(faces) + 1.0));
-    };
-    FrozenClock clock;
-    Generator bitsSource(11, clock);
-    for (Integer faces : {-32768, -7, 0, 1, 4, 6, 8, 10, 12, 20, 32767}) {
-        for (std::uint64_t bits : {std::uint64_t{0}, ~std::uint64_t{0}, std::uint64_t{1} << 40}) {
-            EXPECT_EQ(Generator::dieFromBits(bits, faces),
-                      reference(Generator::toSingle(bits), faces))
-                << faces << " faces";
-        }
-        for (int i = 0; i < 20000; ++i) {
-            const std::uint64_t bits = bitsSource.nextRaw();
-            ASSERT_EQ(Generator::dieFromBits(bits, faces),
-                      reference(Generator::toSingle(bits), faces))
-                << faces << " faces, bits " << bits;
+// Each 64-bit draw makes two Singles, from its top 24 bits and the 24 below them, in order;
+// an odd last value takes a draw of its own.
+TEST(Generator, SinglesTakeBothHalvesOfEachDrawInOrder) {
+    TestClock clock;
+    Generator singles(5, clock);
+    Generator raw(5, clock);
+    const std::vector<float> values = draw(singles, 7);
+    for (std::size_t i = 0; i < values.size(); i += 2) {
+        const std::uint64_t bits = raw.nextRaw();
+        EXPECT_EQ(values[i], Generator::toSingle(bits)) << i;
+        if (i + 1 < values.size()) {
+            EXPECT_EQ(values[i + 1], Generator::toSingle(bits << 24)) << i;
         }
     }
-    EXPECT_EQ(Generator::dieFromBits(~std::uint64_t{0}, 4), 4);
-    EXPECT_EQ(Generator::dieFromBits(~std::uint64_t{0}, 8), 8);
-
-    // A whole roll uses both halves of each draw, in order.
-    Generator a(5, clock);
-    Generator b(5, clock);
-    std::vector<Integer> dice(7);
-    a.rollDice(dice, 20);
-    for (std::size_t i = 0; i < dice.size(); i += 2) {
-        const std::uint64_t bits = b.nextRaw();
-        EXPECT_EQ(dice[i], Generator::dieFromBits(bits, 20));
-        if (i + 1 < dice.size()) {
-            EXPECT_EQ(dice[i + 1], Generator::dieFromBits(bits << 24, 20));
-        }
-    }
+    // A block of one is the top of a fresh draw: nothing is left over from the odd last value.
+    EXPECT_EQ(draw(singles, 1)[0], Generator::toSingle(raw.nextRaw()));
 }
 
 TEST(Generator, SameSeedAndClockGiveTheSameSequence) {
-    FrozenClock clock;
+    TestClock clock;
     Generator a(42, clock);
     Generator b(42, clock);
     Generator other(43, clock);
@@ -85,8 +57,8 @@ TEST(Generator, SameSeedAndClockGiveTheSameSequence) {
 }
 
 TEST(Generator, ReseedMixesInTheClock) {
-    FrozenClock clockA;
-    FrozenClock clockB;
+    TestClock clockA;
+    TestClock clockB;
     Generator a(7, clockA);
     Generator b(7, clockB);
     clockB.ticks += 1;
@@ -96,7 +68,7 @@ TEST(Generator, ReseedMixesInTheClock) {
 }
 
 TEST(Generator, ReseedsWithinOneClockTickNeverRepeatARoll) {
-    FrozenClock clock;
+    TestClock clock;
     Generator generator(1, clock);
     // As a quick roll does: 500 re-seeds in one tick, each followed by a few draws...
     std::set<std::vector<float>> rolls;
@@ -117,7 +89,7 @@ TEST(Generator, ReseedsWithinOneClockTickNeverRepeatARoll) {
 }
 
 TEST(Generator, EntropySeedsDiffer) {
-    FrozenClock clock;
+    TestClock clock;
     Generator a = Generator::fromEntropy(clock);
     Generator b = Generator::fromEntropy(clock);
     EXPECT_NE(draw(a, 4), draw(b, 4));
