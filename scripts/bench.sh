@@ -18,7 +18,7 @@ echo
     # The quick roll on each platform the program runs on, each beside its floor there.
     QT_QPA_PLATFORM=offscreen "$bench/window_bench" 2>/dev/null
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$bench/window_bench" 2>/dev/null
-    bash "$root/tests/windows/on-wayland.sh" "$bench/window_bench" 2>/dev/null
+    bash "$root/tests/gui/on-wayland.sh" "$bench/window_bench" 2>/dev/null
     QT_QPA_PLATFORM=offscreen "$bench/process_bench" "$bench/startup_probe" "$bench/roll_probe" \
         /usr/games/rolldice "$(command -v shuf)" 2>/dev/null
 } | tee "$results"

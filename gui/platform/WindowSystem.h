@@ -8,8 +8,9 @@ class QWidget;
 
 namespace kestrine::windowSystem {
 
-// What a top-level window can ask of the desktop it runs on. Only X11 lets a client do these
-// things; on Wayland and the offscreen platform they do nothing, and the program works on.
+// What a top-level window can ask of the desktop it runs on, beyond what Qt offers. Each
+// platform's folder beside this header implements it, and the build picks one; where a
+// desktop cannot do a thing, asking does nothing and the program works on.
 
 // Whether the desktop lets a client place its own windows. Wayland does not: the compositor
 // places every window.

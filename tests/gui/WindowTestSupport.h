@@ -3,8 +3,10 @@
 #include "DieRollMain.h"
 #include "ErrorReporter.h"
 #include "Generator.h"
+#include "TestClock.h"
 
 #include <memory>
+#include <span>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,10 +30,10 @@ public:
         ++*reseeds_;
         generator_.reseedFromClock();
     }
-    float nextSingle() override { return generator_.nextSingle(); }
+    void nextSingles(std::span<float> values) override { generator_.nextSingles(values); }
 
 private:
-    SystemClock clock_;
+    TestClock clock_{1'000};
     Generator generator_;
     int* reseeds_;
 };

@@ -55,7 +55,7 @@ private:
     // Runs a handler, then puts the actual rolls line on the screen (see setText).
     template <typename Handler> void dispatch(Handler handler);
     void showPendingLine();
-    TextBox* box(Box which) const { return boxes_[static_cast<std::size_t>(which)]; }
+    TextBox* box(Box which) const { return boxes_[static_cast<std::size_t>(which.index())]; }
 
     SystemClock clock_;
     std::unique_ptr<RandomSource> random_;

@@ -1,10 +1,7 @@
+// The Linux desktops: on X11 the window manager is asked through libxcb; on Wayland, which
+// lets a client ask none of these things, nothing is asked.
 #include "WindowSystem.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-
-#if defined(KESTRINE_HAVE_XCB) && QT_CONFIG(xcb)
-#define KESTRINE_X11 1
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,12 +10,13 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <QGuiApplication>
+#include <QWidget>
 #include <xcb/xcb.h>
-#endif
 
 namespace kestrine::windowSystem {
 
-#ifdef KESTRINE_X11
 namespace {
 
 // Replies from the X server are allocated by libxcb and freed with free().
@@ -27,9 +25,14 @@ template <typename T> Reply<T> reply(T* raw) {
     return Reply<T>(raw, &std::free);
 }
 
+// None unless the program runs on X11.
 xcb_connection_t* x11Connection() {
+#if QT_CONFIG(xcb)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+#else
+    return nullptr;
+#endif
 }
 
 xcb_atom_t atom(xcb_connection_t* x, const char* name) {
@@ -68,14 +71,12 @@ bool windowManagerSupports(xcb_connection_t* x, xcb_window_t root, xcb_atom_t fe
 }
 
 } // namespace
-#endif
 
 bool clientsPlaceWindows() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void keepOutOfTaskbar(QWidget* window) {
-#ifdef KESTRINE_X11
     xcb_connection_t* x = x11Connection();
     if (!x) {
         return;
@@ -91,13 +92,9 @@ void keepOutOfTaskbar(QWidget* window) {
                             static_cast<std::uint32_t>(states.size()), states.data());
         xcb_flush(x);
     }
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 std::optional<QMargins> frameBeforeMapping(QWidget* window) {
-#ifdef KESTRINE_X11
     xcb_connection_t* x = x11Connection();
     if (!x) {
         return std::nullopt;
@@ -140,10 +137,6 @@ std::optional<QMargins> frameBeforeMapping(QWidget* window) {
         std::this_thread::sleep_for(1ms);
     } while (std::chrono::steady_clock::now() < giveUp);
     return std::nullopt;
-#else
-    Q_UNUSED(window);
-    return std::nullopt;
-#endif
 }
 
 } // namespace kestrine::windowSystem

@@ -15,6 +15,7 @@
 #include "Twips.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QMenuBar>
@@ -25,29 +26,8 @@ namespace kestrine {
 
 namespace {
 
-// Each slot's events go to the handlers of that slot's name.
-struct SlotHandlers {
-    int faces;
-    void (MainWindowBehaviour::*click)();
-    void (MainWindowBehaviour::*doubleClick)();
-};
-
-constexpr SlotHandlers slotHandlers[] = {
-    {4, &MainWindowBehaviour::Die4_Click, &MainWindowBehaviour::die4num_DblClick},
-    {6, &MainWindowBehaviour::die6_Click, &MainWindowBehaviour::die6num_DblClick},
-    {8, &MainWindowBehaviour::die8_Click, &MainWindowBehaviour::die8num_DblClick},
-    {10, &MainWindowBehaviour::die10_Click, &MainWindowBehaviour::die10num_DblClick},
-    {12, &MainWindowBehaviour::die12_Click, &MainWindowBehaviour::die12num_DblClick},
-    {20, &MainWindowBehaviour::die20_Click, &MainWindowBehaviour::die20num_DblClick},
-};
-
-const SlotHandlers& handlersFor(int faces) {
-    return *std::find_if(std::begin(slotHandlers), std::end(slotHandlers),
-                         [faces](const SlotHandlers& h) { return h.faces == faces; });
-}
-
-QString kindOf(int faces) {
-    return QString::fromStdU16String(slotWithFaces(static_cast<Integer>(faces)).kind);
+QString kindOf(const DieSlot& slot) {
+    return QString::fromStdU16String(slot.kind);
 }
 
 QString capitalised(QString text) {
@@ -126,70 +106,64 @@ void DieRollMain::buildControls() {
     const QFont lineFont = fontOf("Times New Roman", 12, true);
 
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlPlacement& control : mainWindowControls) {
-        QWidget* widget = nullptr;
-        const QString kind = control.faces != 0 ? kindOf(control.faces) : QString();
-        switch (control.kind) {
-        case ControlKind::CountBox: {
-            auto* count = new CountBox(TextBox::Border::None, background,
-                                       colourFromBgr(countTextColour), countFont, client);
-            count->setText(QStringLiteral("1"));
-            count->setAccessibleName(QStringLiteral("Number of %1 dice").arg(kind));
-            const auto handler = handlersFor(control.faces).doubleClick;
-            connect(count, &CountBox::doubleClicked, this,
-                    [this, handler] { dispatch([this, handler] { (behaviour_.*handler)(); }); });
-            widget = count;
-            break;
+    const auto place = [&](QWidget* widget, const char* name, const Placement& at, int tabIndex) {
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(twips.toPixels(at.left, at.top, at.width, at.height));
+        if (tabIndex >= 0) {
+            tabStops.emplace_back(tabIndex, widget);
         }
-        case ControlKind::Picture: {
-            auto* picture =
-                new DiePicture(QStringLiteral(":/pictures/die%1.jpg").arg(control.faces), client);
-            picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kind));
-            const auto handler = handlersFor(control.faces).click;
-            connect(picture, &DiePicture::clicked, this,
-                    [this, handler] { dispatch([this, handler] { (behaviour_.*handler)(); }); });
-            widget = picture;
-            break;
-        }
-        case ControlKind::ResultBox:
-            widget = new TextBox(TextBox::Border::Single, background, colourFromBgr(settledColour),
-                                 resultFont, client);
-            widget->setAccessibleName(QStringLiteral("%1 dice total").arg(capitalised(kind)));
-            break;
-        case ControlKind::ActualRollsLine:
-            widget = new TextBox(TextBox::Border::Single, background, colourFromBgr(lineTextColour),
-                                 lineFont, client);
-            widget->setAccessibleName(QStringLiteral("Actual rolls"));
-            break;
-        case ControlKind::ClearButton: {
-            auto* clear = new QPushButton(QStringLiteral("&Clear"), client);
-            connect(clear, &QPushButton::clicked, this,
-                    [this] { dispatch([this] { behaviour_.Clear_Click(); }); });
-            widget = clear;
-            break;
-        }
-        case ControlKind::ExitButton:
-            exitButton_ = new ExitButton(QStringLiteral("E&xit"), client);
-            connect(exitButton_, &QPushButton::clicked, this,
-                    [this] { dispatch([this] { behaviour_.OK_Click(); }); });
-            connect(exitButton_, &ExitButton::characterTyped, this, [this](int code) {
-                dispatch([this, code] { behaviour_.OK_KeyPress(static_cast<Integer>(code)); });
-            });
-            widget = exitButton_;
-            break;
-        }
-        widget->setObjectName(QString::fromLatin1(control.name));
-        widget->setGeometry(
-            twips.toPixels(control.left, control.top, control.width, control.height));
-        if (control.tabIndex >= 0) {
-            tabStops.emplace_back(control.tabIndex, widget);
-        }
+    };
+    // Each slot's events go to the handlers of that slot's name.
+    const auto handle = [this](void (MainWindowBehaviour::*handler)()) {
+        return [this, handler] { dispatch([this, handler] { (behaviour_.*handler)(); }); };
+    };
+
+    for (const DieSlot& slot : dieSlots) {
+        const int column = slotIndex(slot);
+        const QString kind = kindOf(slot);
+
+        auto* count = new CountBox(TextBox::Border::None, background,
+                                   colourFromBgr(countTextColour), countFont, client);
+        count->setText(QStringLiteral("1"));
+        count->setAccessibleName(QStringLiteral("Number of %1 dice").arg(kind));
+        connect(count, &CountBox::doubleClicked, this, handle(slot.doubleClick));
+        place(count, slot.countBox, inColumn(countBoxInColumn, column), slot.countTabIndex);
+
+        auto* picture =
+            new DiePicture(QStringLiteral(":/pictures/die%1.jpg").arg(slot.faces), client);
+        picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kind));
+        connect(picture, &DiePicture::clicked, this, handle(slot.click));
+        place(picture, slot.picture, inColumn(pictureInColumn, column), -1);
+
+        auto* result = new TextBox(TextBox::Border::Single, background,
+                                   colourFromBgr(settledColour), resultFont, client);
+        result->setAccessibleName(QStringLiteral("%1 dice total").arg(capitalised(kind)));
+        place(result, slot.resultBox, inColumn(resultBoxInColumn, column),
+              firstResultTabIndex + column);
     }
+
+    auto* clear = new QPushButton(QStringLiteral("&Clear"), client);
+    connect(clear, &QPushButton::clicked, this,
+            [this] { dispatch([this] { behaviour_.Clear_Click(); }); });
+    place(clear, "Clear", clearButton, clearTabIndex);
+
+    auto* line = new TextBox(TextBox::Border::Single, background, colourFromBgr(lineTextColour),
+                             lineFont, client);
+    line->setAccessibleName(QStringLiteral("Actual rolls"));
+    place(line, boxName(Box::actualRolls()), actualRollsLine, actualRollsTabIndex);
+
+    exitButton_ = new ExitButton(QStringLiteral("E&xit"), client);
+    connect(exitButton_, &QPushButton::clicked, this,
+            [this] { dispatch([this] { behaviour_.OK_Click(); }); });
+    connect(exitButton_, &ExitButton::characterTyped, this, [this](int code) {
+        dispatch([this, code] { behaviour_.OK_KeyPress(static_cast<Integer>(code)); });
+    });
+    place(exitButton_, "OK", exitButton, exitTabIndex);
 
     announcer_ = new Announcer(client);
 
     for (int i = 0; i < boxCount; ++i) {
-        boxes_[i] = client->findChild<TextBox*>(QString::fromLatin1(boxName(static_cast<Box>(i))));
+        boxes_[i] = client->findChild<TextBox*>(QString::fromLatin1(boxName(Box::fromIndex(i))));
     }
 
     std::sort(tabStops.begin(), tabStops.end());
@@ -211,20 +185,20 @@ template <typename Handler> void DieRollMain::dispatch(Handler handler) {
 // its box once, when the handler has finished (or before an error is reported).
 void DieRollMain::showPendingLine() {
     if (pendingLine_) {
-        box(Box::ActualDiceRollsText)->showText(QString::fromStdU16String(*pendingLine_));
+        box(Box::actualRolls())->showText(QString::fromStdU16String(*pendingLine_));
         pendingLine_.reset();
     }
 }
 
 Text DieRollMain::text(Box which) const {
-    if (which == Box::ActualDiceRollsText && pendingLine_) {
+    if (which == Box::actualRolls() && pendingLine_) {
         return *pendingLine_;
     }
     return box(which)->text().toStdU16String();
 }
 
 void DieRollMain::setText(Box which, TextView text) {
-    if (which == Box::ActualDiceRollsText) {
+    if (which == Box::actualRolls()) {
         if (!pendingLine_) {
             pendingLine_.emplace();
         }
@@ -233,7 +207,7 @@ void DieRollMain::setText(Box which, TextView text) {
     }
     const QString written(reinterpret_cast<const QChar*>(text.data()),
                           static_cast<qsizetype>(text.size()));
-    if (slotWithResult(which)) {
+    if (which.kind == Box::Kind::Result) {
         // A total, at most five digits, always fits its box; the quick roll's 500 passes
         // write here and need nothing more than the text.
         box(which)->setText(written);
@@ -245,7 +219,7 @@ void DieRollMain::setText(Box which, TextView text) {
 void DieRollMain::setTextColour(Box which, Colour colour) {
     // A result box is grey exactly while its roll request runs: its passing totals are shown,
     // not told (see QuietTextUpdates).
-    const bool result = slotWithResult(which) != nullptr;
+    const bool result = which.kind == Box::Kind::Result;
     if (result && colour == rollingColour) {
         QuietTextUpdates::start(box(which));
     }
@@ -260,7 +234,7 @@ void DieRollMain::repaintNow(Box which) {
 }
 
 void DieRollMain::setActualRollsVisible(bool visible) {
-    box(Box::ActualDiceRollsText)->setVisible(visible);
+    box(Box::actualRolls())->setVisible(visible);
 }
 
 void DieRollMain::setChecked(MenuItem item, bool checked) {
@@ -278,11 +252,10 @@ void DieRollMain::unload() {
 // A screen reader follows the focus, which a roll leaves on Exit: it hears the total only if
 // told. Told once a roll request has settled, never for the passes in between.
 void DieRollMain::rollSettled(Box result) {
-    const DieSlot* slot = slotWithResult(result);
-    QString words =
-        QStringLiteral("%1 dice: %2").arg(capitalised(kindOf(slot->faces)), box(result)->text());
+    QString words = QStringLiteral("%1 dice: %2")
+                        .arg(capitalised(kindOf(*slotOf(result))), box(result)->text());
     if (behaviour_.ActualRollsShown() != False) {
-        words += QStringLiteral(". ") + QString::fromStdU16String(text(Box::ActualDiceRollsText));
+        words += QStringLiteral(". ") + QString::fromStdU16String(text(Box::actualRolls()));
     }
     announcer_->announce(words);
 }

@@ -1,6 +1,6 @@
 #include "TechnicalSupport.h"
 
-#include "WindowSystem.h"
+#include "platform/WindowSystem.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>

@@ -1,0 +1,17 @@
+// Any platform without a room of its own (Qt's offscreen platform, a Linux build without
+// libxcb): the window is placed by its geometry alone, and nothing more is asked.
+#include "WindowSystem.h"
+
+namespace kestrine::windowSystem {
+
+bool clientsPlaceWindows() {
+    return true;
+}
+
+void keepOutOfTaskbar(QWidget*) {}
+
+std::optional<QMargins> frameBeforeMapping(QWidget*) {
+    return std::nullopt;
+}
+
+} // namespace kestrine::windowSystem
