@@ -5,7 +5,7 @@
 namespace kestrine::bench {
 
 // A window whose operations cost nothing, so that a measurement sees only the dice logic.
-class NullWindow final : public DieRollWindow {
+class NullWindow : public DieRollWindow {
 public:
     Text text(Box) const override { return u"1"; }
     void setText(Box, TextView) override {}

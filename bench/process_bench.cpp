@@ -3,8 +3,11 @@
 //   against a window of the same size showing one line of text in the program's fonts;
 // - 15 million six-sided dice, 3000 rolls of 5000d6 (every total fits in 16 bits), through
 //   the program's roll routine, against rolldice rolling the same and shuf drawing the same
-//   15 million dice. At this size starting a process is a few per cent of the time.
+//   15 million dice. Each writes every die out: the program's probe each roll's line, rolldice
+//   each roll's dice (-s), shuf each number. At this size starting a process is well under a
+//   per cent of the time.
 //   process_bench STARTUP_PROBE ROLL_PROBE ROLLDICE SHUF
+#include "MonotonicClock.h"
 #include "Report.h"
 
 #include <algorithm>
@@ -25,12 +28,6 @@ using namespace kestrine::bench;
 extern char** environ;
 
 namespace {
-
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 struct ProcessRun {
     long long wallNanoseconds;
@@ -148,7 +145,7 @@ int main(int argc, char* argv[]) {
         const auto seconds = [](const ProcessRun& process) {
             return static_cast<double>(process.wallNanoseconds) / 1e9;
         };
-        rolldiceTime.add(seconds(run({rolldice, "3000x5000d6"}, Output::Discarded)));
+        rolldiceTime.add(seconds(run({rolldice, "-s", "3000x5000d6"}, Output::Discarded)));
         shufTime.add(seconds(run({shuf, "-r", "-i", "1-6", "-n", "15000000"}, Output::Discarded)));
         ours.add(seconds(run({rollProbe, "3000", "5000", "6"}, Output::Discarded)));
     }

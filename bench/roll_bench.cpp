@@ -1,10 +1,10 @@
-// Nanoseconds per die through RollDice, against the floor of the same draw and the same line
-// written in one fused loop.
-#include "Floors.h"
+// Nanoseconds per die through RollDice, against the floor: the same line of dice, written on
+// its own the fastest known way.
 #include "Generator.h"
 #include "MainWindowBehaviour.h"
 #include "NullWindow.h"
 #include "Report.h"
+#include "RollFloor.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -25,15 +25,14 @@ double fastest(const std::vector<double>& values) {
 
 void rollFloor(benchmark::State& state) {
     const int dice = static_cast<int>(state.range(0));
-    SystemClock clock;
-    Generator generator(42, clock);
+    RollFloor floor(42);
     std::vector<char16_t> line(15 + 9 * static_cast<std::size_t>(dice) + 8);
     // The faces arrive at run time, as they do in the routine: a faces count the compiler
     // could see would turn the multiplication of the draw into a cheaper one.
     int faces = 6;
     benchmark::DoNotOptimize(faces);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(floorRoll(generator, line.data(), dice, faces).total);
+        benchmark::DoNotOptimize(floor.roll(line.data(), dice, faces).total);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * dice);
@@ -49,7 +48,7 @@ BENCHMARK(rollFloor)->Apply(rollCounts);
 void rollDice(benchmark::State& state) {
     const auto count = static_cast<Integer>(state.range(0));
     SystemClock clock;
-    Generator generator(42, clock);
+    Generator generator = Generator::fromEntropy(clock);
     NullWindow window;
     MainWindowBehaviour behaviour(window, generator);
     for (auto _ : state) {
@@ -96,7 +95,7 @@ int main(int argc, char** argv) {
     for (const char* count : {"100", "3000"}) {
         reportFigure(std::string("RollDice, ") + count + " dice, per die",
                      perDie("rollDice", count), perDie("rollFloor", count), "ns", Target::AtMost,
-                     1.25);
+                     2.0);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
-// Rolls ROLLS x COUNTdFACES through the program's roll routine and prints each total, as a
-// command-line dice roller would: roll_probe ROLLS COUNT FACES
+// Rolls ROLLS x COUNTdFACES through the program's roll routine and prints every roll's line
+// with all its dice ("3d6: 4 + 2 + 6 = 12"), as a command-line dice roller prints each roll:
+//   roll_probe ROLLS COUNT FACES
 #include "Clock.h"
 #include "Generator.h"
 #include "MainWindowBehaviour.h"
@@ -7,6 +8,31 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+// Prints each actual rolls line the routine writes, one line of output per roll. The lines
+// hold digits and ASCII signs only, so each character is one byte.
+class PrintingWindow final : public kestrine::bench::NullWindow {
+public:
+    void setText(kestrine::Box box, kestrine::TextView text) override {
+        if (box.kind != kestrine::Box::Kind::ActualRolls) {
+            return;
+        }
+        bytes_.resize(text.size() + 1);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            bytes_[i] = static_cast<char>(text[i]);
+        }
+        bytes_[text.size()] = '\n';
+        std::fwrite(bytes_.data(), 1, bytes_.size(), stdout);
+    }
+
+private:
+    std::string bytes_;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
@@ -18,11 +44,10 @@ int main(int argc, char* argv[]) {
     const auto faces = static_cast<kestrine::Integer>(std::atoi(argv[3]));
     kestrine::SystemClock clock;
     kestrine::Generator generator = kestrine::Generator::fromEntropy(clock);
-    kestrine::bench::NullWindow window;
+    PrintingWindow window;
     kestrine::MainWindowBehaviour behaviour(window, generator);
     for (int roll = 0; roll < rolls; ++roll) {
-        std::printf("%d ", behaviour.RollDice(count, faces));
+        behaviour.RollDice(count, faces);
     }
-    std::printf("\n");
-    return 0;
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

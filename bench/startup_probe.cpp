@@ -7,12 +7,15 @@
 // KESTRINE_BENCH_T0 holds the CLOCK_MONOTONIC time, in nanoseconds, at which the harness
 // started this process; the probe prints the nanoseconds from then to its first frame.
 #include "DieRollMain.h"
+#include "DieSlot.h"
 #include "Look.h"
+#include "MainWindowLayout.h"
+#include "MonotonicClock.h"
 #include "ScaledPicture.h"
+#include "Twips.h"
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -23,12 +26,6 @@
 
 namespace {
 
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
 // Once the window's first paint event has been handled, the frame is on the screen: the
 // zero timer runs right after the event that painted it.
 class FirstFrame : public QObject {
@@ -38,7 +35,7 @@ public:
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [this] {
-                std::printf("%lld\n", monotonicNanoseconds() - start_);
+                std::printf("%lld\n", kestrine::bench::monotonicNanoseconds() - start_);
                 QCoreApplication::quit();
             });
         }
@@ -71,10 +68,14 @@ protected:
         piece(kestrine::fontOf("Times New Roman", 18, true), QStringLiteral("12"));
         piece(kestrine::fontOf("Times New Roman", 12, true), QStringLiteral("3d6: 4 + 2 + 6 = 12"));
         if (withPictures_) {
-            for (int faces : {4, 6, 8, 10, 12, 20}) {
+            // Each die in its own column, where the program shows it.
+            const kestrine::Twips twips(logicalDpiX());
+            for (const kestrine::DieSlot& slot : kestrine::dieSlots) {
                 const kestrine::ScaledPicture picture(
-                    QStringLiteral(":/pictures/die%1.jpg").arg(faces));
-                painter.drawPixmap(QRect(88 * (faces % 7), 60, 76, 73),
+                    QStringLiteral(":/pictures/die%1.jpg").arg(slot.faces));
+                const kestrine::Placement at =
+                    kestrine::inColumn(kestrine::pictureInColumn, kestrine::slotIndex(slot));
+                painter.drawPixmap(twips.toPixels(at.left, at.top, at.width, at.height),
                                    picture.pixels(devicePixelRatioF()));
             }
         }
@@ -88,7 +89,7 @@ private:
 
 int main(int argc, char* argv[]) {
     const char* t0 = std::getenv("KESTRINE_BENCH_T0");
-    const long long start = t0 ? std::atoll(t0) : monotonicNanoseconds();
+    const long long start = t0 ? std::atoll(t0) : kestrine::bench::monotonicNanoseconds();
     const std::string mode = argc > 1 ? argv[1] : "text";
 
     QApplication application(argc, argv);
@@ -100,9 +101,15 @@ int main(int argc, char* argv[]) {
         window = std::make_unique<OneLineOfText>(mode != "text");
         window->resize(553, 235);
         if (mode == "menus") {
+            // The program's menus: two options with check marks, and About.
             auto* menus = new QMenuBar(window.get());
-            menus->addMenu(QStringLiteral("Options"))
-                ->addAction(QStringLiteral("Show Actual Rolls"));
+            QMenu* options = menus->addMenu(QStringLiteral("Options"));
+            for (const QString& item :
+                 {QStringLiteral("&Show Actual Rolls"), QStringLiteral("&Quick Rolling")}) {
+                QAction* option = options->addAction(item);
+                option->setCheckable(true);
+                option->setChecked(true);
+            }
             menus->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("About"));
         }
     }

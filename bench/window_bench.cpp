@@ -7,11 +7,11 @@
 //   - for 3000 dice with the actual rolls shown, each pass also rolls a line of 3000 dice by
 //     the roll floor, and the last line is set once into a line edit of the line's font.
 #include "DieRollMain.h"
-#include "Floors.h"
 #include "Generator.h"
 #include "Look.h"
 #include "MinimumTime.h"
 #include "Report.h"
+#include "RollFloor.h"
 
 #include <vector>
 
@@ -85,7 +85,7 @@ private:
 };
 
 struct Floors {
-    Floors() : generator(7, clock), line(15 + 9 * manyDice + 8) {
+    Floors() : line(15 + 9 * manyDice + 8) {
         showAndWait(window);
         const QRect resultBox(104, 128 + 19, 81, 33);
         box = ordinaryBox(&window, resultBox, fontOf("Times New Roman", 18, true), grey);
@@ -98,7 +98,7 @@ struct Floors {
     // 500 totals of the given number of six-sided dice, each written and painted at once.
     template <typename Box> void quickRoll(Box* target, int dice) {
         for (int pass = 0; pass < passes; ++pass) {
-            const FloorLine rolled = floorRoll(generator, line.data(), dice, faces);
+            const RollFloor::Line rolled = roll.roll(line.data(), dice, faces);
             target->setText(QString::number(rolled.total));
             target->repaint();
             end = rolled.end;
@@ -108,8 +108,7 @@ struct Floors {
         lineBox->setText(QString(reinterpret_cast<const QChar*>(line.data()), end - line.data()));
         lineBox->setCursorPosition(0);
     }
-    SystemClock clock;
-    Generator generator;
+    RollFloor roll{7};
     volatile int faces = 6; // known at run time only, as in the program
     std::vector<char16_t> line;
     char16_t* end = nullptr;

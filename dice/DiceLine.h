@@ -13,45 +13,54 @@ namespace kestrine {
 // that is kept from one roll to the next, so that writing allocates nothing once it has grown.
 // The roll routine hands it to the window whole: appending to the box's own text die by die
 // would cost time growing with the square of the count.
+//
+// The pieces are written at a position that the writer keeps and hands back (start gives the
+// first): the roll loop then keeps it in a register rather than in memory.
 class DiceLine {
 public:
-    // Starts a line of count dice with the given faces: "3d6: ".
-    void start(Integer count, Integer faces) {
+    // Starts a line of count dice with the given faces, "3d6: ", with room for all its dice.
+    char16_t* start(Integer count, Integer faces) {
         // The head "-32768d-32768: " is 15 characters, each die at most "-32768 + " (9), the
         // tail at most "= -32768" (8).
         const std::size_t dice = count > 0 ? static_cast<std::size_t>(count) : 0;
         chars_.resize(15 + 9 * dice + 8);
-        end_ = writeIntegerText(chars_.data(), count);
-        put(u'd');
-        end_ = writeIntegerText(end_, faces);
-        put(u':');
-        put(u' ');
+        char16_t* at = writeIntegerText(chars_.data(), count);
+        *at++ = u'd';
+        at = writeIntegerText(at, faces);
+        *at++ = u':';
+        *at++ = u' ';
+        return at;
     }
     // "4 ": a die and its blank. At most count of them after start.
-    void appendDie(Integer value) {
-        end_ = writeIntegerText(end_, value);
-        put(u' ');
+    static char16_t* appendDie(char16_t* at, Integer value) {
+        if (value >= 0 && value < 10) { // most dice: one digit
+            at[0] = static_cast<char16_t>(u'0' + value);
+            at[1] = u' ';
+            return at + 2;
+        }
+        at = writeIntegerText(at, value);
+        *at++ = u' ';
+        return at;
     }
-    void appendPlus() {
-        put(u'+');
-        put(u' ');
+    static char16_t* appendPlus(char16_t* at) {
+        *at++ = u'+';
+        *at++ = u' ';
+        return at;
     }
     // "= 12".
-    void appendTotal(Integer total) {
-        put(u'=');
-        put(u' ');
-        end_ = writeIntegerText(end_, total);
+    static char16_t* appendTotal(char16_t* at, Integer total) {
+        *at++ = u'=';
+        *at++ = u' ';
+        return writeIntegerText(at, total);
     }
 
-    TextView text() const {
-        return {chars_.data(), static_cast<std::size_t>(end_ - chars_.data())};
+    // The line from its start up to end.
+    TextView upTo(const char16_t* end) const {
+        return {chars_.data(), static_cast<std::size_t>(end - chars_.data())};
     }
 
 private:
-    void put(char16_t c) { *end_++ = c; }
-
     std::vector<char16_t> chars_;
-    char16_t* end_ = nullptr;
 };
 
 } // namespace kestrine

@@ -74,7 +74,7 @@ void MainWindowBehaviour::Form_Load() {
 
 Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     // 1. The head of the line, "3d6: ", replaces whatever the line held.
-    line_.start(count, faces);
+    char16_t* end = line_.start(count, faces);
 
     // 2. Re-seed from the clock, once per call, also when no die is rolled.
     random_.reseedFromClock();
@@ -87,11 +87,12 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     Integer total = 0;
     // The running total and the die counter are Integers, added with the runtime's checked
     // addition. An overflow stops the roll with the line as far as it got.
-    const auto add = [this](Integer a, Integer b, RollOverflow::Addition addition, Integer die) {
+    const auto add = [this](Integer a, Integer b, RollOverflow::Addition addition, Integer die,
+                            const char16_t* lineEnd) {
         try {
             return addChecked(a, b);
         } catch (const RuntimeError&) {
-            window_.setText(Box::actualRolls(), line_.text());
+            window_.setText(Box::actualRolls(), line_.upTo(lineEnd));
             throw RollOverflow(addition, die);
         }
     };
@@ -106,19 +107,19 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
         }
         const double r = draws_[taken++];
         const Integer value = floorToInteger(r * facesSingle + 1.0);
-        line_.appendDie(value);
+        end = DiceLine::appendDie(end, value);
         if (i < count) {
-            line_.appendPlus();
+            end = DiceLine::appendPlus(end);
         }
-        total = add(total, value, RollOverflow::Addition::Total, i);
-        i = add(i, 1, RollOverflow::Addition::DieCounter, i);
+        total = add(total, value, RollOverflow::Addition::Total, i, end);
+        i = add(i, 1, RollOverflow::Addition::DieCounter, i, end);
     }
 
     // 4. The sum, when there is more than one die.
     if (count > 1) {
-        line_.appendTotal(total);
+        end = DiceLine::appendTotal(end, total);
     }
-    window_.setText(Box::actualRolls(), line_.text());
+    window_.setText(Box::actualRolls(), line_.upTo(end));
 
     // 5. The focus back on Exit, so that the keys roll again at once; 6. the total.
     window_.focusExitButton();

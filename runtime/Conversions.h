@@ -62,9 +62,12 @@ inline Integer floorToInteger(double value) {
     if (!(value >= -32768.0 && value < 32768.0)) {
         raiseOverflow(); // NaN fails both comparisons
     }
-    // Within that range the conversion, which rounds toward zero, cannot overflow an int;
-    // below zero it is one above the floor unless value is whole.
+    // Within that range the conversion, which rounds toward zero, cannot overflow an int; it
+    // is the floor from zero up, and below zero one above the floor unless value is whole.
     const int towardZero = static_cast<int>(value);
+    if (value >= 0.0) {
+        return static_cast<Integer>(towardZero);
+    }
     return static_cast<Integer>(towardZero - (value < towardZero ? 1 : 0));
 }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds Qt 6 base for 64-bit Windows, static, from Debian's own source package of the same
+# version as Debian's Qt, into a cache outside the clone. Built once: later runs find it and
+# go on at once. The cache's name holds a hash of the recipe (Qt's version, the configure
+# options and the toolchain file), so a changed recipe builds afresh beside the old one.
+# Sourced by windows.sh once the cross compiler is there; sets qt_windows to the install.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+
+# Only what the program needs: Core, Gui and Widgets with the Windows and offscreen platforms,
+# JPEG and BMP pictures, and accessibility (UI Automation), which screen readers on Windows
+# depend on. Direct2D stays on: without it Qt 6.4 leaves out the DirectWrite font database
+# that the Windows platform needs. Debian's source lacks the tablet library, so tablet events
+# are off.
+qt_options=(
+    -static -static-runtime -release -qt-host-path /usr -xplatform win32-g++
+    -nomake examples -nomake tests -nomake benchmarks
+    -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -qt-doubleconversion
+    -no-opengl -no-dbus -no-icu -no-openssl -no-feature-sql -no-feature-network
+    -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+    -no-feature-tabletevent -no-feature-vulkan -no-feature-gif -no-feature-ico
+)
+recipe=$( (echo "$qt_version" "${qt_options[*]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
+qt_windows="$cache/qt6-windows-$recipe"
+
+if [ ! -f "$qt_windows/complete" ]; then
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    # Debian's sources: a source entry beside the binary one, for bookworm's main archive.
+    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+        echo "Adding Debian's source archive to apt's sources"
+        printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
+            'Suites: bookworm bookworm-updates' 'Components: main' \
+            'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+            "${as_root[@]}" tee /etc/apt/sources.list.d/kestrine-sources.sources >/dev/null
+        "${as_root[@]}" apt-get update -qq
+    fi
+    work="$cache/qt6-windows-build-$recipe"
+    rm -rf "$work"
+    mkdir -p "$work/build"
+    echo "Building Qt $qt_version for Windows once, into $qt_windows (about 30 minutes on 2 cores)"
+    # apt checks the files against the archive's signed index; the source package's own
+    # signature needs a keyring that is not installed, which dpkg-source only warns about.
+    (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" >/dev/null 2>&1 &&
+        dpkg-source -x qt6-base_*.dsc source >/dev/null 2>&1)
+    (cd "$work/build" && "$work/source/configure" -prefix "$qt_windows" "${qt_options[@]}" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) ||
+        { tail -n 40 "$work/configure.log"; exit 1; }
+    cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 ||
+        { tail -n 40 "$work/build.log"; exit 1; }
+    cmake --install "$work/build" >/dev/null
+    touch "$qt_windows/complete"
+    rm -rf "$work"
+fi
