@@ -34,6 +34,32 @@ px() { echo $(($1 * scale)); } # a length at 100 %, on this desktop
 windowNamed() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 hasWindow() { [ -n "$(windowNamed "$1")" ]; }
 yellowPixels() { "$xprobe" pixels "$1" ffff00; }
+# The client area painted: the window's teal background on most of it.
+painted() { [ "$("$xprobe" pixels "$1" 004040)" -gt $(($(px 553) * $(px 216) / 2)) ]; }
+isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# The program's menu open on the screen, if any: a window of the program that the window
+# manager leaves alone (override-redirect), as menus are. (Its window type is no help: Qt
+# names a menu a menu when it first opens, and a normal window when it opens again.)
+openMenu() {
+    local w
+    for w in $(xdotool search --onlyvisible --class orvenal-kestrine 2>/dev/null); do
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+menuShown() { openMenu >/dev/null; }
+# An item of the open menu is highlighted, as the item under the pointer is (in the style's
+# highlight colour).
+itemHighlighted() {
+    local menu
+    menu=$(openMenu) && [ "$("$xprobe" pixels "$menu" 308cc6)" -gt $(($(px 20) * $(px 10))) ]
+}
+# Every event sent to the program so far has been handled (twice answered, so that what the
+# first answer's turn of the event loop posted has been handled as well).
+settled() { timeout 10 "$xprobe" ping "$1" && timeout 10 "$xprobe" ping "$1"; }
 showsYellow() { [ "$(yellowPixels "$1")" -gt 20 ]; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 windowManagerRuns() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -50,8 +76,9 @@ windowManagerRuns || fail "no window manager runs"
 pid=$!
 waitFor 20 hasWindow 'Orvenal Kestrine' || fail "the main window did not appear"
 main=$(windowNamed 'Orvenal Kestrine')
-sleep 0.5
-step "the main window appears, framed by the window manager"
+waitFor 10 painted "$main" || fail "the main window was not painted"
+waitFor 10 isActive "$main" || fail "the main window did not get the focus"
+step "the main window appears, framed by the window manager, and has the focus"
 [ "$(yellowPixels "$main")" -eq 0 ] || fail "yellow on the screen before any roll"
 eval "$(xdotool getwindowgeometry --shell "$main")" # WIDTH and HEIGHT of the client area
 [ "$WIDTH" -eq "$(px 553)" ] || fail "the main window is $WIDTH pixels wide, not $(px 553)"
@@ -70,25 +97,49 @@ step "the die pictures are drawn from the pixels for $((scale * 100)) %"
 
 # Help, About: the menu bar's second menu, then its only item. Each opening is checked: out of
 # the taskbar, and centred on the screen with its frame.
+# Whether the support window, as the taskbar sees it, is out of the taskbar with its frame
+# centred on the screen; says why not.
+view=
+placedAsDesigned() {
+    local x y w h offX offY
+    view=$(taskbarView 'Technical Support') || return 1
+    [[ $view == in_taskbar=0* ]] || return 1
+    IFS=, read -r x y w h <<<"${view#*frame=}"
+    offX=$((2 * x + w - screenWidth)) offY=$((2 * y + h - screenHeight)) # twice the offset
+    ((offX >= -4 && offX <= 4 && offY >= -4 && offY <= 4))
+}
+# Whether the support window's frame stands in the top left corner.
+inTheCorner() {
+    local x y w h
+    view=$(taskbarView 'Technical Support') || return 1
+    IFS=, read -r x y w h <<<"${view#*frame=}"
+    ((x <= 2 && y <= 2))
+}
 openSupport() {
+    # A menu opened before the main window has the focus back (as the window manager hands it
+    # over when the support window closes) would close again when the focus arrives.
+    waitFor 10 isActive "$main" || fail "the main window does not have the focus"
+    settled "$main" || fail "the program does not answer"
     xdotool mousemove --window "$main" "$(px 84)" "$(px 9)" click 1
-    sleep 0.5
-    xdotool mousemove --window "$main" "$(px 110)" "$(px 33)" click 1
+    waitFor 10 menuShown || fail "clicking Help opened no menu"
+    # As a user does: onto About, and a click once it shows under the pointer.
+    xdotool mousemove --window "$main" "$(px 110)" "$(px 33)"
+    waitFor 10 itemHighlighted || fail "About is not highlighted under the pointer"
+    xdotool click 1
     waitFor 10 hasWindow 'Technical Support' || fail "Help, About opened nothing"
     support=$(windowNamed 'Technical Support')
-    sleep 0.5
-    local view x y w h
-    view=$(taskbarView 'Technical Support') || fail "the taskbar does not see the support window"
-    [[ $view == in_taskbar=0* ]] || fail "the support window is in the taskbar ($view)"
-    IFS=, read -r x y w h <<<"${view#*frame=}"
-    local offX=$((2 * x + w - screenWidth)) offY=$((2 * y + h - screenHeight)) # twice the offset
-    ((offX >= -4 && offX <= 4 && offY >= -4 && offY <= 4)) ||
-        fail "the support window's frame $w x $h at $x,$y is not centred on $screenWidth x $screenHeight"
+    waitFor 10 placedAsDesigned ||
+        fail "the support window is not out of the taskbar with its frame centred on" \
+            "$screenWidth x $screenHeight: $view"
     step "Help, About opens the support window ($1 time): out of the taskbar, its frame centred"
 }
+# Moved away by the user, so that its next opening must centre it again.
+moveAway() {
+    xdotool windowmove "$support" 0 0
+    waitFor 10 inTheCorner || fail "the support window did not move: $view"
+}
 openSupport first
-xdotool windowmove "$support" 0 0
-sleep 0.3
+moveAway
 "$xprobe" close "$support"
 waitFor 10 eval '! hasWindow "Technical Support"' || fail "the support window did not close"
 kill -0 "$pid" 2>/dev/null || fail "closing the support window ended the program"
@@ -96,11 +147,10 @@ openSupport second
 
 # Exit, with the support window open: the main window goes, the program stays. Both windows
 # open in the centre, so the support window is moved off the Exit button first.
-xdotool windowmove "$support" 0 0
-sleep 0.3
+moveAway
 xdotool mousemove --window "$main" "$(px 496)" $((menuBar + $(px 188))) click 1
 waitFor 10 eval '! hasWindow "Orvenal Kestrine"' || fail "Exit did not close the main window"
-sleep 1
+settled "$support" || fail "the program no longer answers after Exit"
 kill -0 "$pid" 2>/dev/null || fail "the program ended although the support window is open"
 step "after Exit the program runs on while the support window is open"
 

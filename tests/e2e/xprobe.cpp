@@ -2,6 +2,8 @@
 //   xprobe pixels WINDOW RRGGBB   how many pixels of the window show about that colour
 //   xprobe close WINDOW           asks the window to close, as its frame's close button does
 //   xprobe dump WINDOW FILE       writes what the window shows to FILE, as a binary PPM image
+//   xprobe ping WINDOW            succeeds once the window's program answers a window
+//                                 manager's ping: its event loop has handled all before it
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
@@ -77,12 +79,43 @@ void askToClose(Display* display, Window window) {
     XFlush(display);
 }
 
+// _NET_WM_PING: the program answers by sending the message back to the root window, from its
+// event loop, after everything that reached it before the ping.
+bool ping(Display* display, Window window) {
+    const Window root = DefaultRootWindow(display);
+    // Programs send the answer with one mask or the other (Qt: structure notify).
+    XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom pingAtom = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(pingAtom);
+    event.xclient.data.l[1] = 4242; // a timestamp, sent back unchanged
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    for (;;) {
+        XEvent answer;
+        XNextEvent(display, &answer); // the test's own time limit stops a program that hangs
+        if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+            static_cast<Atom>(answer.xclient.data.l[0]) == pingAtom &&
+            answer.xclient.data.l[1] == 4242 &&
+            static_cast<Window>(answer.xclient.data.l[2]) == window) {
+            return true;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: xprobe pixels WINDOW RRGGBB | close WINDOW | dump WINDOW FILE\n");
+                     "usage: xprobe pixels WINDOW RRGGBB | close WINDOW | dump WINDOW FILE | "
+                     "ping WINDOW\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -97,6 +130,8 @@ int main(int argc, char* argv[]) {
         std::printf("%d\n", countPixels(display, window, std::strtoul(argv[3], nullptr, 16)));
     } else if (command == "close") {
         askToClose(display, window);
+    } else if (command == "ping") {
+        status = ping(display, window) ? 0 : 1;
     } else if (command == "dump" && argc == 4) {
         status = dump(display, window, argv[3]) ? 0 : 1;
     } else {

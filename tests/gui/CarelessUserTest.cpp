@@ -5,10 +5,12 @@
 #include "TextBox.h"
 #include "WindowTestSupport.h"
 
+#include <cmath>
 #include <random>
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace kestrine;
@@ -56,6 +58,8 @@ const QStringList typings{"1",
 
 // The keys a careless user presses while Exit has the focus (not the space bar, which
 // would press Exit itself).
+const QRegularExpression plainWholeNumber(QStringLiteral("^-?[0-9]+$"));
+
 const QString keysOnExit = QStringLiteral("0123456789tTaz-.=\r\b\x1b");
 
 struct Screen {
@@ -230,8 +234,13 @@ private slots:
                 if (newReports == 1) {
                     QCOMPARE(screen(), before);
                 } else {
-                    QCOMPARE(countBox(slot)->text().toStdU16String(),
-                             doubleToText(parseDouble(countBefore.toStdU16String()) + 1));
+                    // One more than before, as a Double, written as plain digits when whole.
+                    const QString after = countBox(slot)->text();
+                    const double stepped = parseDouble(countBefore.toStdU16String()) + 1;
+                    QCOMPARE(parseDouble(after.toStdU16String()), stepped);
+                    if (stepped == std::floor(stepped)) {
+                        QVERIFY2(plainWholeNumber.match(after).hasMatch(), qPrintable(after));
+                    }
                 }
             } else {
                 QCOMPARE(newReports, 0);

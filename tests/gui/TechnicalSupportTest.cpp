@@ -38,6 +38,23 @@ TechnicalSupport* openAbout(ShownMainWindow& main) {
     return support;
 }
 
+// Whether the window's frame is centred on the screen's available area, within a pixel.
+bool isCentred(const QWidget* window) {
+    const QPoint offCentre = window->frameGeometry().center() -
+                             window->screen()->availableGeometry().center();
+    return offCentre.manhattanLength() <= 1;
+}
+
+QString whereIs(const QWidget* window) {
+    const QPoint centre = window->frameGeometry().center();
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    return QStringLiteral("centre %1,%2 on a screen centred at %3,%4")
+        .arg(centre.x())
+        .arg(centre.y())
+        .arg(screenCentre.x())
+        .arg(screenCentre.y());
+}
+
 } // namespace
 
 class TechnicalSupportTest : public QObject {
@@ -65,15 +82,9 @@ private slots:
         QVERIFY(!support->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(support->size(), QSize(549, 208)); // 8235 x 3120 twips
         QCOMPARE(support->minimumSize(), support->maximumSize());
-        const QPoint screenCentre = support->screen()->availableGeometry().center();
         // Where clients may place their windows; on Wayland the compositor places them.
-        QVERIFY2(!windowSystem::clientsPlaceWindows() ||
-                     (support->frameGeometry().center() - screenCentre).manhattanLength() <= 1,
-                 qPrintable(QStringLiteral("centre %1,%2 on a screen centred at %3,%4")
-                                .arg(support->frameGeometry().center().x())
-                                .arg(support->frameGeometry().center().y())
-                                .arg(screenCentre.x())
-                                .arg(screenCentre.y())));
+        QVERIFY2(!windowSystem::clientsPlaceWindows() || isCentred(support),
+                 qPrintable(whereIs(support)));
 
         main.child<QAction>("About")->trigger();
         QCOMPARE(main.window.technicalSupport(), support);
@@ -153,15 +164,26 @@ private slots:
         QCOMPARE(main.box("die8result")->text(), total);
         QVERIFY(main.child<QAction>("QuickRolling")->isChecked());
 
-        // Moved and closed, it opens again in the centre.
-        support->move(0, 0);
+    }
+
+    // However it was moved before it was closed, it opens again in the centre.
+    void movedAndClosedItOpensAgainInTheCentre() {
+        if (!windowSystem::clientsPlaceWindows()) {
+            QSKIP("the compositor places every window here");
+        }
+        ShownMainWindow main;
+        TechnicalSupport* support = openAbout(main);
+        QVERIFY(support);
+        const QPoint corner = support->screen()->availableGeometry().topLeft() + QPoint(5, 5);
+        support->move(corner);
+        QTRY_COMPARE(support->pos(), corner);
+        QVERIFY(!isCentred(support));
         support->close();
+        QTRY_VERIFY(openSupportWindows().isEmpty());
+
         QCOMPARE(openAbout(main), support);
         QCOMPARE(openSupportWindows().size(), 1);
-        if (windowSystem::clientsPlaceWindows()) {
-            QVERIFY(support->geometry().center() !=
-                    QPoint(support->width() / 2, support->height() / 2));
-        }
+        QVERIFY2(isCentred(support), qPrintable(whereIs(support)));
     }
 
     // Last, since it lets the program end: it runs the event loop as the program does.
@@ -172,7 +194,8 @@ private slots:
         bool supportStillOpenAfterExit = false;
         QTimer::singleShot(0, [&] {
             QTest::mouseClick(main.child("OK"), Qt::LeftButton);
-            QTimer::singleShot(200, [&] {
+            // Once the loop has handled all that the click set off:
+            QTimer::singleShot(0, [&] {
                 supportStillOpenAfterExit =
                     !main.window.isVisible() && support->isVisible() && lastClosed.isEmpty();
                 support->close();

@@ -4,6 +4,30 @@
 # dependencies declared, and the program starting from its installed path.
 #   check-install.sh BUILD_DIR
 set -uo pipefail
+
+# On an X server: starts PROGRAM, waits for its window, closes it as a frame's close button
+# does, and succeeds if the program then ends by itself with status 0.
+if [ "${1:-}" = --start-and-close ]; then
+    program=$2
+    xprobe=$3
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orvenal Kestrine$' |
+        head -n 1)
+    if [ -z "$window" ]; then
+        kill "$pid"
+        echo "no window appeared" >&2
+        exit 1
+    fi
+    "$xprobe" close "$window"
+    if ! timeout 30 tail --pid="$pid" -f /dev/null; then
+        kill "$pid"
+        echo "the program did not end when its window was closed" >&2
+        exit 1
+    fi
+    wait "$pid"
+    exit
+fi
 build=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -48,12 +72,14 @@ for path in usr/bin/orvenal-kestrine usr/share/applications/$id.desktop \
     check "the package holds /$path" grep -q "\./$path\$" <<<"$contents"
 done
 
-# Unpacked where it installs, the program starts and keeps running until it is stopped.
+# Unpacked where it installs, the program starts on an X server, shows its window, and ends
+# cleanly when the window is closed.
 root="$scratch/root"
 check "the package unpacks" dpkg-deb -x "$deb" "$root"
-QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/orvenal-kestrine" >/dev/null 2>&1
-status=$?
-check "the installed program starts (still running after 3 s)" test "$status" -eq 124
+check "the installed program shows its window and ends when it is closed" \
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    bash "${BASH_SOURCE[0]}" --start-and-close "$root/usr/bin/orvenal-kestrine" \
+    "$build/tests/e2e/xprobe"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures install checks failed"
