@@ -4,7 +4,6 @@
 #include "RollOverflow.h"
 #include "RuntimeError.h"
 
-#include <algorithm>
 #include <span>
 
 namespace kestrine {
@@ -96,16 +95,10 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
             throw RollOverflow(addition, die);
         }
     };
-    // The random values come a block at a time, never more than the roll still needs.
-    std::size_t drawn = 0;
-    std::size_t taken = 0;
+    // The random values of the whole roll, drawn in one call.
+    const float* next = drawFor(count).data();
     for (Integer i = 1; i <= count;) {
-        if (taken == drawn) {
-            drawn = std::min(draws_.size(), static_cast<std::size_t>(count - i + 1));
-            taken = 0;
-            random_.nextSingles(std::span(draws_.data(), drawn));
-        }
-        const double r = draws_[taken++];
+        const double r = *next++;
         const Integer value = floorToInteger(r * facesSingle + 1.0);
         end = DiceLine::appendDie(end, value);
         if (i < count) {
@@ -124,6 +117,12 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     // 5. The focus back on Exit, so that the keys roll again at once; 6. the total.
     window_.focusExitButton();
     return total;
+}
+
+std::span<const float> MainWindowBehaviour::drawFor(Integer count) {
+    draws_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    random_.nextSingles(draws_);
+    return draws_;
 }
 
 void MainWindowBehaviour::rollRequest(const DieSlot& slot) {

@@ -6,7 +6,8 @@
 #include "Integer.h"
 #include "RandomSource.h"
 
-#include <array>
+#include <span>
+#include <vector>
 
 namespace kestrine {
 
@@ -57,6 +58,8 @@ private:
     // The shared routines behind the handlers of the six slots.
     void rollRequest(const DieSlot& slot);
     void countStep(const DieSlot& slot);
+    // The next count random values, one for each die of a roll.
+    std::span<const float> drawFor(Integer count);
 
     DieRollWindow& window_;
     RandomSource& random_;
@@ -64,7 +67,7 @@ private:
     Integer RollingPasses_ = quickRollingPasses;
     // Scratch space of the roll routine, kept between calls so that rolling allocates nothing.
     DiceLine line_;
-    std::array<float, 256> draws_{};
+    std::vector<float> draws_;
 };
 
 } // namespace kestrine

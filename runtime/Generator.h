@@ -31,7 +31,9 @@ public:
     // The top 24 bits as a Single in [0, 1): every value is exact, the largest is the largest
     // Single below 1, so it can never round up to 1.
     static float toSingle(std::uint64_t bits) {
-        return static_cast<float>(bits >> 40) * 0x1.0p-24F;
+        // Through a signed 32-bit value, which converts in one instruction; an unsigned 64-bit
+        // one takes several.
+        return static_cast<float>(static_cast<std::int32_t>(bits >> 40)) * 0x1.0p-24F;
     }
 
     // The next 64 raw bits.
