@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The program as a screen reader meets it: through AT-SPI, the accessibility bus that Orca
 listens on, while a user works the keyboard (xdotool) on a desktop with a window manager.
-Run inside an X session with the accessibility bus up:   screen-reader.py PROGRAM
+Run inside an X session with the accessibility bus up:   screen-reader.py PROGRAM XPROBE
 
 Checks that every settled total is told once, in plain words, and never the grey ones in
 between; that the focus stays on Exit; that F10 reaches the menus; and that the support
@@ -18,6 +18,7 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 program = sys.argv[1]
+xprobe = sys.argv[2]
 events = []
 
 
@@ -55,10 +56,26 @@ def step(message):
     sys.stdout.flush()
 
 
+def settle():
+    """Returns once the program has handled every key sent so far and what it told the
+    accessibility bus meanwhile has been received: it answers a ping on X after the keys (one
+    connection, in order), then a call on the bus after what it sent there before."""
+    main = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Orvenal Kestrine$"],
+                          capture_output=True, text=True).stdout.split()
+    if main:
+        subprocess.run(["timeout", "10", xprobe, "ping", main[0]], check=True)
+    app = application()
+    if app is not None:
+        app.getRoleName()  # a call answered by the program itself
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def key(*names):
     for name in names:
         subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.15)
+        settle()
 
 
 def application():
@@ -89,7 +106,7 @@ def told_after(action, expected_count, what):
     action()
     if not pump(15, lambda: len(announcements()) >= expected_count):
         fail(f"{what}: {len(announcements())} announcements, not {expected_count}")
-    pump(0.5)  # anything more would come now
+    settle()  # anything more would have come by now
     told = announcements()
     if len(told) != expected_count:
         fail(f"{what}: announced {told}")
