@@ -248,6 +248,15 @@ Text doubleToText(double value) {
     return Text(buffer.data(), result.ptr);
 }
 
+Integer floorBelowZeroToInteger(double value) {
+    if (!(value >= -32768.0 && value < 32768.0)) {
+        raiseOverflow(); // NaN fails both comparisons
+    }
+    // Toward zero is one above the floor unless value is whole.
+    const int towardZero = static_cast<int>(value);
+    return static_cast<Integer>(towardZero - (value < towardZero ? 1 : 0));
+}
+
 Text characterToText(Integer code) {
     return Text(1, static_cast<char16_t>(static_cast<std::uint16_t>(code)));
 }

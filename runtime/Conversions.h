@@ -57,18 +57,15 @@ inline char16_t* writeIntegerText(char16_t* out, int value) {
 Text doubleToText(double value);
 
 // The largest whole number not above value; overflow outside the Integer range (and for NaN).
-// Inline: the roll routine takes every die's whole part with it.
+// Inline: the roll routine takes every die's whole part with it, and dice are never negative.
+// floorToInteger for all that is not from 0 up to 32768: negative, out of range, or NaN.
+Integer floorBelowZeroToInteger(double value);
+
 inline Integer floorToInteger(double value) {
-    if (!(value >= -32768.0 && value < 32768.0)) {
-        raiseOverflow(); // NaN fails both comparisons
+    if (value >= 0.0 && value < 32768.0) {
+        return static_cast<Integer>(static_cast<int>(value)); // toward zero is down from zero
     }
-    // Within that range the conversion, which rounds toward zero, cannot overflow an int; it
-    // is the floor from zero up, and below zero one above the floor unless value is whole.
-    const int towardZero = static_cast<int>(value);
-    if (value >= 0.0) {
-        return static_cast<Integer>(towardZero);
-    }
-    return static_cast<Integer>(towardZero - (value < towardZero ? 1 : 0));
+    return floorBelowZeroToInteger(value);
 }
 
 // The one-character text of a character code; codes are 16-bit characters.
