@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -81,12 +83,22 @@ void DieRollMain::buildMenus() {
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, &DieRollMain::About_Click);
 
-    // F10 takes the keyboard into the menu bar on the Linux desktops and elsewhere: it opens
-    // the first menu, whose items the arrows, Enter and Escape then work as in any menu. The
-    // focus never leaves where it was, so it is there again when the menu closes.
+    // F10 takes the keyboard into the menu bar on the Linux desktops and elsewhere, and opens
+    // the first menu, whose items the arrows, Enter and Escape then work as in any menu.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    connect(menuKey, &QShortcut::activated, this, &DieRollMain::enterMenuBar);
+}
+
+void DieRollMain::enterMenuBar() {
+    // The way Alt alone leads into the menu bar: the menu bar then holds the keyboard focus
+    // while its menus are open, so that assistive technology follows the menu or item under
+    // the keyboard, and gives the focus back to where it was when Escape leaves it. Qt offers
+    // that keyboard mode through Alt alone, so F10 hands the menu bar an Alt of its own.
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altUp);
+    menuBar()->setActiveAction(menuBar()->actions().constFirst());
 }
 
 void DieRollMain::buildControls() {
@@ -143,6 +155,7 @@ void DieRollMain::buildControls() {
     }
 
     auto* clear = new QPushButton(QStringLiteral("&Clear"), client);
+    clear->setAutoDefault(true); // Enter clicks it while it has the focus, as Space does
     connect(clear, &QPushButton::clicked, this,
             [this] { dispatch([this] { behaviour_.Clear_Click(); }); });
     place(clear, "Clear", clearButton, clearTabIndex);
@@ -153,6 +166,7 @@ void DieRollMain::buildControls() {
     place(line, boxName(Box::actualRolls()), actualRollsLine, actualRollsTabIndex);
 
     exitButton_ = new ExitButton(QStringLiteral("E&xit"), client);
+    exitButton_->setAutoDefault(true); // Enter clicks it while it has the focus, as Space does
     connect(exitButton_, &QPushButton::clicked, this,
             [this] { dispatch([this] { behaviour_.OK_Click(); }); });
     connect(exitButton_, &ExitButton::characterTyped, this, [this](int code) {

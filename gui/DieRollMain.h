@@ -52,6 +52,7 @@ public:
 private:
     void buildControls();
     void buildMenus();
+    void enterMenuBar();
     // Runs a handler, then puts the actual rolls line on the screen (see setText).
     template <typename Handler> void dispatch(Handler handler);
     void showPendingLine();

@@ -92,9 +92,26 @@ void TechnicalSupport::showEvent(QShowEvent* event) {
 
 void TechnicalSupport::placeInTheCentre() {
     // Before its first opening the window has no frame yet, so Qt knows of none: the window
-    // manager is asked what it will be. Failing that, the frame Qt knows, if any.
-    const QMargins frame = windowSystem::frameBeforeMapping(this).value_or(
-        windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    // manager is asked what it will be. One that cannot say beforehand (KWin) is answered by
+    // the frame it put round the window before; the first time, the window is placed again
+    // once that frame is known, right after it appears.
+    std::optional<QMargins> frame = windowSystem::frameBeforeMapping(this);
+    if (!frame) {
+        frame = frameSeen_;
+    }
+    if (!frame && !watchingFrame_) {
+        watchingFrame_ = true;
+        windowSystem::onceFramed(this, [this](const QMargins& seen) {
+            frameSeen_ = seen;
+            if (isVisible()) {
+                placeInTheCentreWith(seen);
+            }
+        });
+    }
+    placeInTheCentreWith(frame.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins()));
+}
+
+void TechnicalSupport::placeInTheCentreWith(const QMargins& frame) {
     QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
     outer.moveCenter(screen()->availableGeometry().center());
     // The client area's place: the window manager keeps it there and frames it.

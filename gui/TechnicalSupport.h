@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <QMargins>
 #include <QWidget>
 
 namespace kestrine {
@@ -19,6 +22,11 @@ protected:
 
 private:
     void placeInTheCentre();
+    void placeInTheCentreWith(const QMargins& frame);
+
+    // The frame the window manager put round the window, where it could not tell beforehand.
+    std::optional<QMargins> frameSeen_;
+    bool watchingFrame_ = false;
 };
 
 } // namespace kestrine

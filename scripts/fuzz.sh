@@ -8,7 +8,7 @@ seconds=${1:-60}
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 extra_packages=(clang libclang-rt-14-dev)
 build="$root/build-fuzz"
-cmake_options=(-DCMAKE_CXX_COMPILER=clang++ -DKESTRINE_GUI=OFF -DKESTRINE_FUZZ=ON
+cmake_options=(-DCMAKE_CXX_COMPILER=clang++ -DKESTRINE_GUI=OFF -DKESTRINE_FUZZ=ON -DKESTRINE_TESTS=OFF
                -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 source "$root/scripts/setup.sh"
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program.
 set -euo pipefail
+# Only the program: its tests need more, which test.sh installs.
+cmake_options=(-DKESTRINE_TESTS=OFF)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 exec "$build/orvenal-kestrine"

@@ -1,6 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
+# What the tests need beyond building and running the program.
+extra_packages=(
+    libgtest-dev                  # tests of the dice logic
+    xvfb xauth xdotool libx11-dev # end-to-end tests on a real X server,
+    openbox x11-utils x11-xserver-utils #   under real window managers, at 100 % and 200 %:
+    kwin-x11 kwin-style-breeze mutter   #   openbox, KDE's KWin with its frames, GNOME's mutter
+    python3-gi gir1.2-wnck-3.0    #   with the taskbar's view of the windows (libwnck)
+    dbus-daemon at-spi2-core python3-pyatspi # what a screen reader meets, on the AT-SPI bus
+    weston qt6-wayland            # the window tests on Wayland, under a headless compositor
+    desktop-file-utils appstream dpkg-dev file # checks of the desktop install and the .deb
+)
+cmake_options=(-DKESTRINE_TESTS=ON)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # The dice logic must build and pass without Qt: build it once more with the windows left out,

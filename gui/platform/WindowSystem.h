@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QMargins>
@@ -24,5 +25,10 @@ void keepOutOfTaskbar(QWidget* window);
 // window is mapped (so that the window can be placed frame included on its first opening).
 // Empty where the desktop cannot say; no margins where no window manager runs.
 std::optional<QMargins> frameBeforeMapping(QWidget* window);
+
+// Calls framed, once, with the frame the window manager puts around the window when it frames
+// it on its next mapping: for window managers that do not tell it beforehand. Never called
+// where the desktop does not say.
+void onceFramed(QWidget* window, std::function<void(const QMargins&)> framed);
 
 } // namespace kestrine::windowSystem

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop as Linux users have it, inside an X server (xvfb-run): a window
-# manager (openbox) and a session bus, on which the accessibility bus starts when asked for.
-#   on-desktop.sh COMMAND...
+# manager and a session bus, on which the accessibility bus starts when asked for.
+#   [WINDOW_MANAGER=openbox|kwin|mutter] on-desktop.sh COMMAND...
+# openbox by default; kwin is KDE's, mutter GNOME's, both on X11.
 set -euo pipefail
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
@@ -21,8 +22,18 @@ managing() {
 # when its last client leaves refuses connections for a moment (the test servers run with
 # -noreset for that reason). Give it three tries of up to 30 seconds each, and say what it
 # printed when it does not come up.
+case "${WINDOW_MANAGER:-openbox}" in
+openbox) startWindowManager=(openbox --replace) ;;
+# Without compositing, which Xvfb's software rendering makes slow.
+kwin) startWindowManager=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
+mutter) startWindowManager=(mutter --x11 --replace --sm-disable) ;;
+*)
+    echo "on-desktop: no such window manager: $WINDOW_MANAGER" >&2
+    exit 2
+    ;;
+esac
 for attempt in 1 2 3; do
-    openbox --replace >"$wmLog" 2>&1 &
+    "${startWindowManager[@]}" >"$wmLog" 2>&1 &
     wm=$!
     for _ in $(seq 300); do
         managing && break 2

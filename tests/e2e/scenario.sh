@@ -131,7 +131,7 @@ openSupport() {
     waitFor 10 placedAsDesigned ||
         fail "the support window is not out of the taskbar with its frame centred on" \
             "$screenWidth x $screenHeight: $view"
-    step "Help, About opens the support window ($1 time): out of the taskbar, its frame centred"
+    step "Help, About opens the support window ($1 time): out of the taskbar, its frame centred ($view)"
 }
 # Moved away by the user, so that its next opening must centre it again.
 moveAway() {

@@ -278,11 +278,38 @@ private slots:
         QCOMPARE(sumOfDice(line), main.box("die6result")->text().toInt());
     }
 
-    void keysGoOnToTheButtonAfterTheirHandler() {
+    // Keys that are no roll keys go on to the focused button, which Space, Enter and the
+    // keypad's Enter all click: Exit unloads, Clear clears. In a count box Enter does nothing.
+    void keysGoOnToTheFocusedButton_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("exits");
+        QTest::addColumn<bool>("clears");
+        for (const auto& [name, key] : {std::pair{"space", Qt::Key_Space},
+                                        std::pair{"return", Qt::Key_Return},
+                                        std::pair{"enter", Qt::Key_Enter}}) {
+            QTest::addRow("exit_%s", name) << "OK" << int{key} << true << false;
+            QTest::addRow("clear_%s", name) << "Clear" << int{key} << false << true;
+        }
+        QTest::addRow("count_box_return") << "die6num" << int{Qt::Key_Return} << false << false;
+        QTest::addRow("count_box_enter") << "die6num" << int{Qt::Key_Enter} << false << false;
+    }
+    void keysGoOnToTheFocusedButton() {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(bool, exits);
+        QFETCH(bool, clears);
         ShownMainWindow main;
-        // Space is no roll key; the button then takes it as a press, and Exit unloads.
-        QTest::keyClick(main.child("OK"), Qt::Key_Space);
-        QVERIFY(!main.window.isVisible());
+        main.box("die6num")->setText(QStringLiteral("5"));
+        main.box("die6result")->setText(QStringLiteral("17"));
+        QWidget* target = main.child(focused.toLatin1().constData());
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+        QTRY_COMPARE(main.window.isVisible(), !exits);
+        QTRY_COMPARE(main.box("die6num")->text(), clears ? QStringLiteral("1") : QStringLiteral("5"));
+        QCOMPARE(main.box("die6result")->text(), clears ? QString() : QStringLiteral("17"));
+        QVERIFY(main.reporter.messages.isEmpty());
     }
 
     void accessKeys() {

@@ -14,4 +14,6 @@ std::optional<QMargins> frameBeforeMapping(QWidget*) {
     return std::nullopt;
 }
 
+void onceFramed(QWidget*, std::function<void(const QMargins&)>) {}
+
 } // namespace kestrine::windowSystem

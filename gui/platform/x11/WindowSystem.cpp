@@ -11,7 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <xcb/xcb.h>
 
@@ -70,6 +73,60 @@ bool windowManagerSupports(xcb_connection_t* x, xcb_window_t root, xcb_atom_t fe
     return std::find(supported.begin(), supported.end(), feature) != supported.end();
 }
 
+// The frame extents set on a window, in the window's own pixels; none if they are not set.
+std::optional<QMargins> frameExtents(xcb_connection_t* x, QWidget* window) {
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const std::vector<std::uint32_t> sides =
+        values(x, id, atom(x, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (sides.size() != 4) {
+        return std::nullopt;
+    }
+    // Left, right, top, bottom, in the screen's pixels.
+    const qreal ratio = window->devicePixelRatioF();
+    const auto scaled = [ratio](std::uint32_t side) { return qRound(side / ratio); };
+    return QMargins(scaled(sides[0]), scaled(sides[2]), scaled(sides[1]), scaled(sides[3]));
+}
+
+// Watches the X events for the window manager setting a window's frame extents, which it does
+// when it frames the window, and hands them on once.
+class FrameWatch final : public QAbstractNativeEventFilter {
+public:
+    FrameWatch(xcb_connection_t* x, QWidget* window, std::function<void(const QMargins&)> framed)
+        : x_(x), window_(window), id_(static_cast<xcb_window_t>(window->winId())),
+          extents_(atom(x, "_NET_FRAME_EXTENTS")), framed_(std::move(framed)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window != id_ || change->atom != extents_ ||
+            change->state != XCB_PROPERTY_NEW_VALUE) {
+            return false;
+        }
+        const std::optional<QMargins> frame = window_ ? frameExtents(x_, window_) : std::nullopt;
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (frame) {
+            framed_(*frame);
+        }
+        delete this; // after its last use of its members
+        return false;
+    }
+
+private:
+    xcb_connection_t* x_;
+    QPointer<QWidget> window_;
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+    std::function<void(const QMargins&)> framed_;
+};
+
 } // namespace
 
 bool clientsPlaceWindows() {
@@ -127,16 +184,20 @@ std::optional<QMargins> frameBeforeMapping(QWidget* window) {
     using namespace std::chrono_literals;
     const auto giveUp = std::chrono::steady_clock::now() + 200ms;
     do {
-        const std::vector<std::uint32_t> sides = values(x, id, extents, XCB_ATOM_CARDINAL);
-        if (sides.size() == 4) {
-            // Left, right, top, bottom, in the screen's pixels.
-            const qreal ratio = window->devicePixelRatioF();
-            const auto scaled = [ratio](std::uint32_t side) { return qRound(side / ratio); };
-            return QMargins(scaled(sides[0]), scaled(sides[2]), scaled(sides[1]), scaled(sides[3]));
+        if (const std::optional<QMargins> frame = frameExtents(x, window)) {
+            return frame;
         }
         std::this_thread::sleep_for(1ms);
     } while (std::chrono::steady_clock::now() < giveUp);
     return std::nullopt;
+}
+
+void onceFramed(QWidget* window, std::function<void(const QMargins&)> framed) {
+    xcb_connection_t* x = x11Connection();
+    if (!x) {
+        return;
+    }
+    new FrameWatch(x, window, std::move(framed)); // deletes itself once it has told
 }
 
 } // namespace kestrine::windowSystem
