@@ -18,8 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -77,7 +78,9 @@ void DieRollMain::buildMenus() {
     connect(quickRolling_, &QAction::triggered, this,
             [this] { dispatch([this] { behaviour_.QuickRolling_Click(); }); });
 
+    connect(options, &QMenu::aboutToHide, this, &DieRollMain::menuClosed);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    connect(help, &QMenu::aboutToHide, this, &DieRollMain::menuClosed);
     help->setObjectName(QStringLiteral("Help"));
     QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About"));
@@ -90,15 +93,25 @@ void DieRollMain::buildMenus() {
 }
 
 void DieRollMain::enterMenuBar() {
-    // The way Alt alone leads into the menu bar: the menu bar then holds the keyboard focus
-    // while its menus are open, so that assistive technology follows the menu or item under
-    // the keyboard, and gives the focus back to where it was when Escape leaves it. Qt offers
-    // that keyboard mode through Alt alone, so F10 hands the menu bar an Alt of its own.
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &altDown);
-    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &altUp);
+    // The menu bar holds the keyboard focus while its menus are open, as it does after Alt
+    // alone: assistive technology then follows the menu or item under the keyboard, not the
+    // control the focus came from, as the menus change. It goes back there when they close.
+    focusBeforeMenus_ = focusWidget();
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
     menuBar()->setActiveAction(menuBar()->actions().constFirst());
+}
+
+void DieRollMain::menuClosed() {
+    // Once no menu is open any more, after the one closing now has gone.
+    QTimer::singleShot(0, this, [this] {
+        if (!focusBeforeMenus_ || QApplication::activePopupWidget()) {
+            return;
+        }
+        if (menuBar()->hasFocus()) {
+            focusBeforeMenus_->setFocus(Qt::MenuBarFocusReason);
+        }
+        focusBeforeMenus_ = nullptr;
+    });
 }
 
 void DieRollMain::buildControls() {

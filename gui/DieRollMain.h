@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 
@@ -53,6 +54,7 @@ private:
     void buildControls();
     void buildMenus();
     void enterMenuBar();
+    void menuClosed();
     // Runs a handler, then puts the actual rolls line on the screen (see setText).
     template <typename Handler> void dispatch(Handler handler);
     void showPendingLine();
@@ -70,6 +72,8 @@ private:
     QAction* showActual_ = nullptr;
     QAction* quickRolling_ = nullptr;
     std::optional<Text> pendingLine_;
+    // Where the keyboard focus was when F10 took it into the menu bar.
+    QPointer<QWidget> focusBeforeMenus_;
     // Made on the first About and kept: closing it only hides it, so it holds no state to
     // lose and a later About shows it afresh.
     std::unique_ptr<TechnicalSupport> technicalSupport_;

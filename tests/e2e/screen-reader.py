@@ -29,7 +29,8 @@ def record(event):
         pass
 
 
-for kind in ("object:state-changed:showing", "object:text-changed", "window:activate"):
+for kind in ("object:state-changed:showing", "object:state-changed:focused",
+             "object:text-changed", "window:activate"):
     pyatspi.Registry.registerEventListener(record, kind)
 
 
@@ -113,6 +114,30 @@ def told_after(action, expected_count, what):
     return told
 
 
+def focus_moves(name):
+    """Presses a key and returns what the accessibility focus moved to, in order."""
+    events.clear()
+    key(name)
+    return [(role, who) for kind, role, who, on in events
+            if kind == "object:state-changed:focused" and on]
+
+
+def walk_menus(entry, steps):
+    """Enters the menu bar by the entry key and walks it key by key; each step is a key and
+    the role and name the focus must end on. Exit must never take the focus while a menu is
+    open: a screen reader would speak it instead of the menu."""
+    heard = []
+    for name, expected in [(entry, steps[0][1])] + steps[1:]:
+        moves = focus_moves(name)
+        heard.append(f"{name}: {', '.join(who for _, who in moves) or 'nothing'}")
+        if not moves or moves[-1] != expected:
+            fail(f"after {' '.join(h.split(':')[0] for h in heard)} the focus is on "
+                 f"{moves[-1] if moves else 'nothing new'}, not {expected} ({'; '.join(heard)})")
+        if expected != ("push button", "Exit") and ("push button", "Exit") in moves:
+            fail(f"Exit took the focus while a menu was open ({'; '.join(heard)})")
+    return heard
+
+
 def roll(keys, expected_count, what):
     return told_after(lambda: key(*keys), expected_count, what)
 
@@ -177,6 +202,20 @@ try:
     if not exit_button.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the focus left Exit")
     step(f"a click on a picture is told, and the focus stays on Exit: {told[0]!r}")
+
+    # The whole menu bar by keyboard, as a screen reader follows it: F10 opens the first
+    # menu, Alt alone only enters the menu bar; then across to Help and down to About, back,
+    # and out with Escape to Exit, where the focus was.
+    options, help_menu = ("menu item", "Options"), ("menu item", "Help")
+    about, show_actual = ("menu item", "About"), ("menu item", "Show Actual Rolls")
+    heard = walk_menus("F10", [(None, options), ("Right", about), ("Left", show_actual),
+                               ("Right", about), ("Escape", ("push button", "Exit"))])
+    step("F10 through the menus is heard as " + "; ".join(heard))
+    heard = walk_menus("alt", [(None, options), ("Right", help_menu), ("Down", about),
+                               ("Escape", help_menu), ("Left", options),
+                               ("Down", show_actual), ("Escape", options),
+                               ("Escape", ("push button", "Exit"))])
+    step("Alt alone through the menus is heard as " + "; ".join(heard))
 
     # F10, Right, Enter: Help, About. The support window arrives as a dialog.
     events.clear()
