@@ -56,11 +56,11 @@ const QStringList typings{"1",
                           QStringLiteral("1\t2"),
                           QString(QChar(0))};
 
-// The keys a careless user presses while Exit has the focus (not the space bar, which
-// would press Exit itself).
 const QRegularExpression plainWholeNumber(QStringLiteral("^-?[0-9]+$"));
 
-const QString keysOnExit = QStringLiteral("0123456789tTaz-.=\r\b\x1b");
+// The keys a careless user presses while Exit has the focus (not the space bar nor Enter,
+// which would press Exit itself).
+const QString keysOnExit = QStringLiteral("0123456789tTaz-.=\b\x1b");
 
 struct Screen {
     QStringList texts;
