@@ -6,7 +6,15 @@
 namespace kestrine {
 
 QFont fontOf(const char* family, qreal points, bool bold) {
-    QFont font{QString::fromLatin1(family)};
+    // Where a system lacks the design's fonts, their metric twins keep every text its size:
+    // Linux desktops map them by themselves, other platforms are told here.
+    const QString designed = QString::fromLatin1(family);
+    QFont font{designed};
+    if (designed == QLatin1String("Arial")) {
+        font.setFamilies({designed, QStringLiteral("Liberation Sans")});
+    } else if (designed == QLatin1String("Times New Roman")) {
+        font.setFamilies({designed, QStringLiteral("Liberation Serif")});
+    }
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

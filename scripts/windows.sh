@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The Windows program, cross-built on Debian and proven under Wine: installs what is missing,
+# builds Qt for Windows once into a cache outside the clone (see windows-qt.sh), cross-builds
+# the program and its tests, runs the tests under Wine, and makes the installer and the zip.
+#   bash scripts/windows.sh          everything
+# The .exe, the installer and the zip land in build-windows/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-windows"
+
+packages=(
+    g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev # the cross compiler, and the tools
+    qt6-base-dev qt6-base-dev-tools   # Qt's host tools (moc, rcc), the same version
+    googletest                        # GoogleTest's sources, built with the cross compiler
+    wine wine64 fonts-liberation      # the Windows program's tests, under Wine
+    xvfb xauth xdotool openbox x11-utils python3-gi gir1.2-wnck-3.0 # on a desktop, for real
+    nsis zip                          # the installer and the portable zip
+)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
+
+source "$root/scripts/windows-qt.sh" # sets qt_windows
+source "$root/scripts/windows-wine.sh" # sets WINEPREFIX and wine_fonts
+
+# Qt's toolchain file adds the Windows Qt to where the cross build looks, then loads ours.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DKESTRINE_WINE_FONTS="$wine_fonts" >/dev/null
+cmake --build "$build" -j2
+
+# The tests under Wine, on a virtual screen.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+    ctest --test-dir "$build" -j1 --output-on-failure
