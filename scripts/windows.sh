@@ -47,3 +47,19 @@ cmake --build "$build" -j2
 # The tests under Wine, on a virtual screen.
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     ctest --test-dir "$build" -j1 --output-on-failure
+
+# The packages: the .exe stripped of its symbols, in an installer and in a portable zip.
+version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+package="$build/package"
+rm -rf "$package"
+mkdir -p "$package"
+x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/orvenal-kestrine.exe"
+installer="$build/orvenal-kestrine-$version-setup.exe"
+makensis -V2 -DVERSION="$version" -DEXE="$package/orvenal-kestrine.exe" -DOUT="$installer" \
+    "$root/packaging/windows/installer.nsi"
+zip="$build/orvenal-kestrine-$version-windows.zip"
+rm -f "$zip"
+(cd "$package" && zip -q -9 "$zip" orvenal-kestrine.exe)
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+    bash "$root/tests/e2e/on-desktop.sh" bash "$root/tests/windows/installer.sh" "$installer"
+echo "Made $build/orvenal-kestrine.exe, $installer and $zip"
