@@ -27,3 +27,6 @@ ctest --test-dir "$build" -j2 --output-on-failure
 cmake --preset sanitizers >/dev/null
 cmake --build --preset sanitizers
 ctest --preset sanitizers
+
+# The Windows program: cross-built, its tests run under Wine, its installer tried there too.
+bash "$root/scripts/windows.sh"
