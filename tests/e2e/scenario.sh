@@ -83,7 +83,8 @@ step "the main window appears, framed by the window manager, and has the focus"
 eval "$(xdotool getwindowgeometry --shell "$main")" # WIDTH and HEIGHT of the client area
 [ "$WIDTH" -eq "$(px 553)" ] || fail "the main window is $WIDTH pixels wide, not $(px 553)"
 menuBar=$((HEIGHT - $(px 216)))
-taskbarView 'Orvenal Kestrine' | grep -q 'in_taskbar=1' || fail "the main window is not in the taskbar"
+inTaskbar() { taskbarView "$1" | grep -q 'in_taskbar=1'; }
+waitFor 10 inTaskbar 'Orvenal Kestrine' || fail "the main window is not in the taskbar"
 step "it is $WIDTH pixels wide at $((scale * 100)) %, and in the taskbar"
 
 # The window manager gave it the focus, on Exit: a key press rolls at once.
