@@ -13,7 +13,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools   # Qt's host tools (moc, rcc), the same version
     googletest                        # GoogleTest's sources, built with the cross compiler
     wine wine64 fonts-liberation      # the Windows program's tests, under Wine
-    xvfb xauth xdotool openbox x11-utils python3-gi gir1.2-wnck-3.0 # on a desktop, for real
+    xvfb xauth xdotool openbox x11-utils python3-gi gir1.2-wnck-3.0 # on a desktop, for real,
+    g++ libx11-dev                    #   with the end-to-end tests' X probe
     nsis zip                          # the installer and the portable zip
 )
 missing=()
@@ -47,6 +48,12 @@ cmake --build "$build" -j2
 # The tests under Wine, on a virtual screen.
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     ctest --test-dir "$build" -j1 --output-on-failure
+
+# The real program on Wine's Windows platform, driven with real input under a window manager.
+g++ -O2 -o "$build/xprobe" "$root/tests/e2e/xprobe.cpp" -lX11
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+    bash "$root/tests/e2e/on-desktop.sh" \
+    bash "$root/tests/windows/scenario.sh" "$build/orvenal-kestrine.exe" "$build/xprobe"
 
 # The packages: the .exe stripped of its symbols, in an installer and in a portable zip.
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, on Wine's own Windows platform, driven with real input on a
+# desktop with a window manager (run through on-desktop.sh, in the tests' Wine prefix):
+#   scenario.sh PROGRAM.exe XPROBE
+set -uo pipefail
+program=$1
+xprobe=$2
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)"
+pid=
+fail() {
+    echo "FAIL: $*"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+step() { echo "ok - $*"; }
+waitFor() {
+    local tries=$(($1 * 10))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+windowNamed() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+hasWindow() { [ -n "$(windowNamed "$1")" ]; }
+yellowPixels() { "$xprobe" pixels "$1" ffff00; }
+moreYellowThan() { [ "$(yellowPixels "$main")" -gt $(($1 + 20)) ]; }
+isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+taskbarView() { /usr/bin/python3 "$here/window-manager.py" "$1" 2>/dev/null; }
+outOfTaskbar() { taskbarView 'Technical Support' | grep -q 'in_taskbar=0'; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+wine "$program" &
+pid=$!
+waitFor 60 hasWindow 'Orvenal Kestrine' || fail "the main window did not appear"
+main=$(windowNamed 'Orvenal Kestrine')
+waitFor 20 isActive "$main" || fail "the main window did not get the focus"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" -eq 553 ] || fail "the main window is $WIDTH pixels wide, not 553"
+step "the main window appears, 553 pixels wide, with the focus"
+
+xdotool key 6
+waitFor 20 moreYellowThan 0 || fail "no yellow total after pressing 6"
+step "pressing 6 on Exit shows a total"
+before=$(yellowPixels "$main")
+menuBar=$((HEIGHT - 216))
+xdotool mousemove --window "$main" 496 $((menuBar + 78)) click 1
+waitFor 20 moreYellowThan "$before" || fail "no second total after clicking the twenty-sided die"
+step "a click on a die shows its total"
+
+# Help, About by keyboard: F10 into the menus, across to Help, Enter on About.
+xdotool key F10 Right Return
+waitFor 20 hasWindow 'Technical Support' || fail "F10, Right, Enter opened no support window"
+support=$(windowNamed 'Technical Support')
+waitFor 20 outOfTaskbar || fail "the support window is in the taskbar: $(taskbarView 'Technical Support')"
+step "F10, Right, Enter opens the support window, out of the taskbar"
+
+xdotool windowactivate --sync "$main" key alt+x
+waitFor 20 eval '! hasWindow "Orvenal Kestrine"' || fail "Alt+X did not close the main window"
+# Once the program has handled all that the Exit set off (it answers a window manager's ping
+# after it, twice), it must still be running, with the support window open.
+timeout 10 "$xprobe" ping "$support" && timeout 10 "$xprobe" ping "$support" ||
+    fail "the program no longer answers after Exit"
+! ended && hasWindow 'Technical Support' || fail "Exit ended the program"
+"$xprobe" close "$support"
+waitFor 30 ended || fail "the program did not end when its last window closed"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+step "Exit leaves the support window open; closing it ends the program"
