@@ -56,11 +56,11 @@ inline char16_t* writeIntegerText(char16_t* out, int value) {
 // the shortest text that parseDouble reads back as the same Double ("2.5", "0.1", "1e-07").
 Text doubleToText(double value);
 
-// The largest whole number not above value; overflow outside the Integer range (and for NaN).
-// Inline: the roll routine takes every die's whole part with it, and dice are never negative.
 // floorToInteger for all that is not from 0 up to 32768: negative, out of range, or NaN.
 Integer floorBelowZeroToInteger(double value);
 
+// The largest whole number not above value; overflow outside the Integer range (and for NaN).
+// Inline: the roll routine takes every die's whole part with it, and dice are never negative.
 inline Integer floorToInteger(double value) {
     if (value >= 0.0 && value < 32768.0) {
         return static_cast<Integer>(static_cast<int>(value)); // toward zero is down from zero

@@ -8,35 +8,14 @@ program=$1
 xprobe=$2
 pictureProbe=$3
 scale=${4:-1}
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 work=$(mktemp -d)
 log=$work/program.log
-pid=
 
-fail() {
-    echo "FAIL: $*"
-    cat "$log" 2>/dev/null
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-step() { echo "ok - $*"; }
-# waitFor SECONDS COMMAND...: until the command succeeds
-waitFor() {
-    local tries=$(($1 * 10))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 px() { echo $(($1 * scale)); } # a length at 100 %, on this desktop
-windowNamed() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-hasWindow() { [ -n "$(windowNamed "$1")" ]; }
 yellowPixels() { "$xprobe" pixels "$1" ffff00; }
 # The client area painted: the window's teal background on most of it.
 painted() { [ "$("$xprobe" pixels "$1" 004040)" -gt $(($(px 553) * $(px 216) / 2)) ]; }
-isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The program's menu open on the screen, if any: a window of the program that the window
 # manager leaves alone (override-redirect), as menus are. (Its window type is no help: Qt
 # names a menu a menu when it first opens, and a normal window when it opens again.)
@@ -61,10 +40,7 @@ itemHighlighted() {
 # first answer's turn of the event loop posted has been handled as well).
 settled() { timeout 10 "$xprobe" ping "$1" && timeout 10 "$xprobe" ping "$1"; }
 showsYellow() { [ "$(yellowPixels "$1")" -gt 20 ]; }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 windowManagerRuns() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# What the taskbar knows of a window: "in_taskbar=0 frame=X,Y,W,H"
-taskbarView() { /usr/bin/python3 "$here/window-manager.py" "$1" 2>/dev/null; }
 
 read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
 if [ "$scale" != 1 ]; then

@@ -5,6 +5,7 @@
 # Run on an X server with a window manager (on-desktop.sh), in the tests' Wine prefix:
 #   installer.sh INSTALLER
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 installer=$1
 program_files="$WINEPREFIX/drive_c/Program Files/Orvenal Kestrine"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
@@ -19,16 +20,6 @@ check() { # description, command...
         echo "FAIL: $what"
         failures=$((failures + 1))
     fi
-}
-# waitFor SECONDS COMMAND...: until the command succeeds
-waitFor() {
-    local tries=$(($1 * 10))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 registered() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }

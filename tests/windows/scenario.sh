@@ -5,31 +5,10 @@
 set -uo pipefail
 program=$1
 xprobe=$2
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)"
-pid=
-fail() {
-    echo "FAIL: $*"
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-step() { echo "ok - $*"; }
-waitFor() {
-    local tries=$(($1 * 10))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-windowNamed() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-hasWindow() { [ -n "$(windowNamed "$1")" ]; }
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 yellowPixels() { "$xprobe" pixels "$1" ffff00; }
 moreYellowThan() { [ "$(yellowPixels "$main")" -gt $(($1 + 20)) ]; }
-isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-taskbarView() { /usr/bin/python3 "$here/window-manager.py" "$1" 2>/dev/null; }
 outOfTaskbar() { taskbarView 'Technical Support' | grep -q 'in_taskbar=0'; }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 wine "$program" &
 pid=$!
