@@ -15,7 +15,7 @@ packages=(
     wine wine64 fonts-liberation      # the Windows program's tests, under Wine
     xvfb xauth xdotool openbox x11-utils python3-gi gir1.2-wnck-3.0 # on a desktop, for real,
     g++ libx11-dev                    #   with the end-to-end tests' X probe
-    nsis zip                          # the installer and the portable zip
+    nsis zip unzip                    # the installer and the portable zip
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -35,25 +35,30 @@ if ((${#missing[@]})); then
 fi
 
 source "$root/scripts/windows-qt.sh" # sets qt_windows
-source "$root/scripts/windows-wine.sh" # sets WINEPREFIX and wine_fonts
+source "$root/scripts/windows-wine.sh" # sets WINEPREFIX
 
 # Qt's toolchain file adds the Windows Qt to where the cross build looks, then loads ours.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DKESTRINE_WINE_FONTS="$wine_fonts" >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build" -j2
 
-# The tests under Wine, on a virtual screen.
+# The tests under Wine, on a virtual screen, one at a time (some set Wine's screen scale).
+wine_tests="$root/tests/windows"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-    ctest --test-dir "$build" -j1 --output-on-failure
+    bash "$wine_tests/on-wine.sh" ctest --test-dir "$build" -j1 --output-on-failure
 
-# The real program on Wine's Windows platform, driven with real input under a window manager.
+# The real program on Wine's Windows platform, driven with real input under a window manager,
+# at 100 % and with Wine's screen at 200 %.
 g++ -O2 -o "$build/xprobe" "$root/tests/e2e/xprobe.cpp" -lX11
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-    bash "$root/tests/e2e/on-desktop.sh" \
-    bash "$root/tests/windows/scenario.sh" "$build/orvenal-kestrine.exe" "$build/xprobe"
+for scale in 1 2; do
+    xvfb-run -a -s "-screen 0 2560x1440x24 -nolisten tcp -noreset" \
+        bash "$root/tests/e2e/on-desktop.sh" bash "$wine_tests/on-wine.sh" \
+        bash "$wine_tests/at-dpi.sh" $((96 * scale)) bash "$wine_tests/scenario.sh" \
+        "$build/orvenal-kestrine.exe" "$build/xprobe" "$build/picture-probe.exe" "$scale"
+done
 
 # The packages: the .exe stripped of its symbols, in an installer and in a portable zip.
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
@@ -61,12 +66,28 @@ package="$build/package"
 rm -rf "$package"
 mkdir -p "$package"
 x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/orvenal-kestrine.exe"
+# The licence: the program's terms, then the licences of what is linked into it (Qt, with the
+# libraries it bundles, and the MinGW-w64 runtime), in full, with Windows' line ends.
+{
+    sed -e "s/@QT_VERSION@/$qt_version/" \
+        -e "s/@MINGW_VERSION@/$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)/" \
+        "$root/packaging/windows/licence.txt"
+    for part in "GNU Lesser General Public License, version 3:/usr/share/common-licenses/LGPL-3" \
+        "GNU General Public License, version 3:/usr/share/common-licenses/GPL-3" \
+        "Qt and the libraries it bundles:/usr/share/doc/qt6-base-dev/copyright" \
+        "The MinGW-w64 runtime:/usr/share/doc/mingw-w64-x86-64-dev/copyright"; do
+        title=${part%%:*}
+        printf '\n\n%s\n%s\n\n' "$title" "${title//?/-}"
+        cat "${part#*:}"
+    done
+} | sed 's/$/\r/' >"$package/LICENSE.txt"
 installer="$build/orvenal-kestrine-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DEXE="$package/orvenal-kestrine.exe" -DOUT="$installer" \
-    "$root/packaging/windows/installer.nsi"
+makensis -V2 -DVERSION="$version" -DEXE="$package/orvenal-kestrine.exe" \
+    -DLICENCE="$package/LICENSE.txt" -DOUT="$installer" "$root/packaging/windows/installer.nsi"
 zip="$build/orvenal-kestrine-$version-windows.zip"
 rm -f "$zip"
-(cd "$package" && zip -q -9 "$zip" orvenal-kestrine.exe)
+(cd "$package" && zip -q -9 "$zip" orvenal-kestrine.exe LICENSE.txt)
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-    bash "$root/tests/e2e/on-desktop.sh" bash "$root/tests/windows/installer.sh" "$installer"
+    bash "$root/tests/e2e/on-desktop.sh" bash "$wine_tests/on-wine.sh" \
+    bash "$wine_tests/installer.sh" "$installer" "$zip"
 echo "Made $build/orvenal-kestrine.exe, $installer and $zip"

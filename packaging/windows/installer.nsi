@@ -1,5 +1,6 @@
 ; The Windows installer: the program under Program Files, a Start menu entry, an uninstaller
-; and an entry in Apps & features. makensis -DVERSION=... -DEXE=... -DOUT=... installer.nsi
+; and an entry in Apps & features, with the licence beside the program.
+;   makensis -DVERSION=... -DEXE=... -DLICENCE=... -DOUT=... installer.nsi
 ; Installs silently with /S; the uninstaller takes /S too and removes all it added.
 Unicode true
 Target amd64-unicode
@@ -25,6 +26,7 @@ Section
     SetShellVarContext all
     SetOutPath "$INSTDIR"
     File "/oname=orvenal-kestrine.exe" "${EXE}"
+    File "/oname=LICENSE.txt" "${LICENCE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\orvenal-kestrine.exe"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
@@ -45,6 +47,7 @@ Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\orvenal-kestrine.exe"
+    Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

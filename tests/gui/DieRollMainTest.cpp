@@ -117,17 +117,17 @@ private slots:
 
     void coloursAndFonts_data() {
         QTest::addColumn<QColor>("text");
-        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("designed");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("die10num") << lightGrey << "Liberation Sans" << 14.25 << false;
-        QTest::newRow("die10result") << yellow << "Liberation Serif" << 18.0 << true;
+        QTest::newRow("die10num") << lightGrey << "Arial" << 14.25 << false;
+        QTest::newRow("die10result") << yellow << "Times New Roman" << 18.0 << true;
         QTest::newRow("ActualDiceRollsText")
-            << rgb(224, 224, 224) << "Liberation Serif" << 12.0 << true;
+            << rgb(224, 224, 224) << "Times New Roman" << 12.0 << true;
     }
     void coloursAndFonts() {
         QFETCH(QColor, text);
-        QFETCH(QString, family);
+        QFETCH(QString, designed);
         QFETCH(qreal, points);
         QFETCH(bool, bold);
         ShownMainWindow main;
@@ -136,7 +136,7 @@ private slots:
         // The background as the screen shows it, clear of the border and of the text.
         QCOMPARE(box->grab().toImage().pixelColor(box->width() - 5, box->height() / 2), teal);
         QCOMPARE(box->alignment(), Qt::AlignCenter);
-        QCOMPARE(QFontInfo(box->font()).family(), family); // Arial and Times New Roman's twins
+        QCOMPARE(QFontInfo(box->font()).family(), faceShownFor(designed));
         QCOMPARE(box->font().pointSizeF(), points);
         QCOMPARE(box->font().bold(), bold);
         QCOMPARE(main.child("client")->palette().color(QPalette::Window), teal);

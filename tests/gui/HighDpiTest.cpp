@@ -1,5 +1,6 @@
-// The windows on a screen scaled to 150 % or 200 % (run with QT_SCALE_FACTOR set): the layout
-// scales as a whole, and the pictures are drawn from their doubled pixels.
+// The windows on a screen scaled to 150 % or 200 %, by Qt's scale factor or by the system's
+// own setting (run with SCREEN_SCALE set to what the scale comes to): the layout scales as a
+// whole, and the pictures are drawn from their doubled pixels.
 #include "Look.h"
 #include "PictureComparison.h"
 #include "TechnicalSupport.h"
@@ -19,8 +20,8 @@ class HighDpiTest : public QObject {
 private slots:
     void initTestCase() {
         QApplication::setStyle(QStringLiteral("Fusion"));
-        scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-        QVERIFY2(scale > 1, "run with QT_SCALE_FACTOR above 1");
+        scale = qEnvironmentVariable("SCREEN_SCALE").toDouble();
+        QVERIFY2(scale > 1, "run with SCREEN_SCALE above 1");
     }
 
     void layoutAndFontsScaleAsAWhole() {

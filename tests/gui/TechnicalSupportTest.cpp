@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(label->textFormat(), Qt::PlainText); // two blanks stay two blanks
         QVERIFY(label->wordWrap());
         QVERIFY(label->alignment().testFlag(Qt::AlignRight));
-        QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(label->font()).family(), faceShownFor(QStringLiteral("Arial")));
         QCOMPARE(label->font().pointSizeF(), 9.75);
         QVERIFY(label->font().bold());
         QVERIFY(!label->autoFillBackground()); // the wordmark shows through

@@ -9,11 +9,22 @@
 #include <span>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
 namespace kestrine {
+
+// The face a design's font is shown in: the font itself where the system has it (Windows),
+// otherwise its metric twin (Linux, and Wine, which has only the twins).
+inline QString faceShownFor(const QString& designed) {
+    if (QFontDatabase::families().contains(designed)) {
+        return designed;
+    }
+    return designed == QLatin1String("Arial") ? QStringLiteral("Liberation Sans")
+                                              : QStringLiteral("Liberation Serif");
+}
 
 // Answers every error report at once and keeps the messages.
 class RecordingReporter final : public ErrorReporter {

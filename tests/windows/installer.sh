@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The Windows installer under Wine, as a user's silent install and uninstall would go: the
-# program in Program Files with a Start menu entry and an Apps & features entry; the installed
+# The Windows packages. The portable zip: the program and its licence, nothing else. The
+# installer under Wine, as a user's silent install and uninstall would go: the program and its
+# licence in Program Files with a Start menu entry and an Apps & features entry; the installed
 # program starting, showing its window and ending on Exit; the uninstaller leaving nothing.
 # Run on an X server with a window manager (on-desktop.sh), in the tests' Wine prefix:
-#   installer.sh INSTALLER
+#   installer.sh INSTALLER ZIP
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 installer=$1
+zip=$2
 program_files="$WINEPREFIX/drive_c/Program Files/Orvenal Kestrine"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvenalKestrine'
@@ -24,10 +26,14 @@ check() { # description, command...
 registered() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
 
+check "the zip holds the program and its licence" \
+    test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt orvenal-kestrine.exe "
+
 wine "$installer" /S
 check "installs silently into Program Files" test -f "$program_files/orvenal-kestrine.exe"
 check "adds a Start menu entry" test -f "$shortcut"
 check "adds an uninstaller" test -f "$program_files/uninstall.exe"
+check "puts the licence beside the program" grep -q "Lesser General Public" "$program_files/LICENSE.txt"
 for entry in "DisplayName=Orvenal Kestrine" "Publisher=Orvenal Technology Services" \
     "DisplayVersion=1.0.0" "DisplayIcon=orvenal-kestrine.exe" "EstimatedSize=0x"; do
     check "Apps & features shows ${entry%%=*}" registered "${entry%%=*}" "${entry#*=}"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, on Wine's own Windows platform, driven with real input on a
 # desktop with a window manager (run through on-desktop.sh, in the tests' Wine prefix):
-#   scenario.sh PROGRAM.exe XPROBE
+#   scenario.sh PROGRAM.exe XPROBE PICTURE_PROBE.exe [SCALE]
+# SCALE 2 expects Wine's screen at 200 % (run through at-dpi.sh 192).
 set -uo pipefail
 program=$1
 xprobe=$2
+pictureProbe=$3
+scale=${4:-1}
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
+px() { echo $(($1 * scale)); } # a length at 100 %, on this screen
 yellowPixels() { "$xprobe" pixels "$1" ffff00; }
 moreYellowThan() { [ "$(yellowPixels "$main")" -gt $(($1 + 20)) ]; }
 outOfTaskbar() { taskbarView 'Technical Support' | grep -q 'in_taskbar=0'; }
@@ -16,15 +20,22 @@ waitFor 60 hasWindow 'Orvenal Kestrine' || fail "the main window did not appear"
 main=$(windowNamed 'Orvenal Kestrine')
 waitFor 20 isActive "$main" || fail "the main window did not get the focus"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-[ "$WIDTH" -eq 553 ] || fail "the main window is $WIDTH pixels wide, not 553"
-step "the main window appears, 553 pixels wide, with the focus"
+[ "$WIDTH" -eq "$(px 553)" ] || fail "the main window is $WIDTH pixels wide, not $(px 553)"
+step "the main window appears, $WIDTH pixels wide at $((scale * 100)) %, with the focus"
 
 xdotool key 6
 waitFor 20 moreYellowThan 0 || fail "no yellow total after pressing 6"
 step "pressing 6 on Exit shows a total"
+
+capture=$(mktemp --suffix=.ppm)
+trap 'rm -f "$capture"' EXIT
+"$xprobe" dump "$main" "$capture" || fail "could not capture the main window"
+wine "$pictureProbe" "$(winepath -w "$capture")" "$scale" ||
+    fail "the die pictures are not drawn from the right pixels"
+step "the die pictures are drawn from the pixels for $((scale * 100)) %"
 before=$(yellowPixels "$main")
-menuBar=$((HEIGHT - 216))
-xdotool mousemove --window "$main" 496 $((menuBar + 78)) click 1
+menuBar=$((HEIGHT - $(px 216)))
+xdotool mousemove --window "$main" "$(px 496)" $((menuBar + $(px 78))) click 1
 waitFor 20 moreYellowThan "$before" || fail "no second total after clicking the twenty-sided die"
 step "a click on a die shows its total"
 
