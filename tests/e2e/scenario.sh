@@ -42,7 +42,6 @@ settled() { timeout 10 "$xprobe" ping "$1" && timeout 10 "$xprobe" ping "$1"; }
 showsYellow() { [ "$(yellowPixels "$1")" -gt 20 ]; }
 windowManagerRuns() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
 if [ "$scale" != 1 ]; then
     echo "Xft.dpi: $((96 * scale))" | xrdb -merge
 fi
@@ -59,7 +58,6 @@ step "the main window appears, framed by the window manager, and has the focus"
 eval "$(xdotool getwindowgeometry --shell "$main")" # WIDTH and HEIGHT of the client area
 [ "$WIDTH" -eq "$(px 553)" ] || fail "the main window is $WIDTH pixels wide, not $(px 553)"
 menuBar=$((HEIGHT - $(px 216)))
-inTaskbar() { taskbarView "$1" | grep -q 'in_taskbar=1'; }
 waitFor 10 inTaskbar 'Orvenal Kestrine' || fail "the main window is not in the taskbar"
 step "it is $WIDTH pixels wide at $((scale * 100)) %, and in the taskbar"
 
@@ -74,24 +72,6 @@ step "the die pictures are drawn from the pixels for $((scale * 100)) %"
 
 # Help, About: the menu bar's second menu, then its only item. Each opening is checked: out of
 # the taskbar, and centred on the screen with its frame.
-# Whether the support window, as the taskbar sees it, is out of the taskbar with its frame
-# centred on the screen; says why not.
-view=
-placedAsDesigned() {
-    local x y w h offX offY
-    view=$(taskbarView 'Technical Support') || return 1
-    [[ $view == in_taskbar=0* ]] || return 1
-    IFS=, read -r x y w h <<<"${view#*frame=}"
-    offX=$((2 * x + w - screenWidth)) offY=$((2 * y + h - screenHeight)) # twice the offset
-    ((offX >= -4 && offX <= 4 && offY >= -4 && offY <= 4))
-}
-# Whether the support window's frame stands in the top left corner.
-inTheCorner() {
-    local x y w h
-    view=$(taskbarView 'Technical Support') || return 1
-    IFS=, read -r x y w h <<<"${view#*frame=}"
-    ((x <= 2 && y <= 2))
-}
 openSupport() {
     # A menu opened before the main window has the focus back (as the window manager hands it
     # over when the support window closes) would close again when the focus arrives.
@@ -107,13 +87,8 @@ openSupport() {
     support=$(windowNamed 'Technical Support')
     waitFor 10 placedAsDesigned ||
         fail "the support window is not out of the taskbar with its frame centred on" \
-            "$screenWidth x $screenHeight: $view"
+            "$(xdotool getdisplaygeometry | tr ' ' x): $view"
     step "Help, About opens the support window ($1 time): out of the taskbar, its frame centred ($view)"
-}
-# Moved away by the user, so that its next opening must centre it again.
-moveAway() {
-    xdotool windowmove "$support" 0 0
-    waitFor 10 inTheCorner || fail "the support window did not move: $view"
 }
 openSupport first
 moveAway

@@ -28,3 +28,31 @@ isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 # What the taskbar knows of a window: "in_taskbar=0 frame=X,Y,W,H"
 taskbarView() { /usr/bin/python3 "$e2e/window-manager.py" "$1" 2>/dev/null; }
+inTaskbar() { taskbarView "$1" | grep -q 'in_taskbar=1'; }
+
+# Whether the support window, as the taskbar sees it, is out of the taskbar with its frame
+# centred on the screen, within TOLERANCE pixels (2 unless given); leaves what the taskbar saw
+# in view.
+view=
+placedAsDesigned() {
+    local x y w h screenWidth screenHeight off=$((2 * ${1:-2}))
+    view=$(taskbarView 'Technical Support') || return 1
+    [[ $view == in_taskbar=0* ]] || return 1
+    IFS=, read -r x y w h <<<"${view#*frame=}"
+    read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
+    x=$((2 * x + w - screenWidth)) y=$((2 * y + h - screenHeight)) # twice the offsets
+    ((x >= -off && x <= off && y >= -off && y <= off))
+}
+# Whether the support window's frame stands in the top left corner.
+inTheCorner() {
+    local x y w h
+    view=$(taskbarView 'Technical Support') || return 1
+    IFS=, read -r x y w h <<<"${view#*frame=}"
+    ((x <= 2 && y <= 2))
+}
+# Moves the support window away, as a user would, so that its next opening must centre it
+# again; needs support set to the window.
+moveAway() {
+    xdotool windowmove "$support" 0 0
+    waitFor 10 inTheCorner || fail "the support window did not move: $view"
+}

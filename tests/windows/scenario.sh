@@ -12,7 +12,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 px() { echo $(($1 * scale)); } # a length at 100 %, on this screen
 yellowPixels() { "$xprobe" pixels "$1" ffff00; }
 moreYellowThan() { [ "$(yellowPixels "$main")" -gt $(($1 + 20)) ]; }
-outOfTaskbar() { taskbarView 'Technical Support' | grep -q 'in_taskbar=0'; }
 
 wine "$program" &
 pid=$!
@@ -21,7 +20,8 @@ main=$(windowNamed 'Orvenal Kestrine')
 waitFor 20 isActive "$main" || fail "the main window did not get the focus"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" -eq "$(px 553)" ] || fail "the main window is $WIDTH pixels wide, not $(px 553)"
-step "the main window appears, $WIDTH pixels wide at $((scale * 100)) %, with the focus"
+waitFor 20 inTaskbar 'Orvenal Kestrine' || fail "the main window is not in the taskbar"
+step "the main window appears, $WIDTH pixels wide at $((scale * 100)) %, in the taskbar, with the focus"
 
 xdotool key 6
 waitFor 20 moreYellowThan 0 || fail "no yellow total after pressing 6"
@@ -39,12 +39,27 @@ xdotool mousemove --window "$main" "$(px 496)" $((menuBar + $(px 78))) click 1
 waitFor 20 moreYellowThan "$before" || fail "no second total after clicking the twenty-sided die"
 step "a click on a die shows its total"
 
-# Help, About by keyboard: F10 into the menus, across to Help, Enter on About.
-xdotool key F10 Right Return
-waitFor 20 hasWindow 'Technical Support' || fail "F10, Right, Enter opened no support window"
-support=$(windowNamed 'Technical Support')
-waitFor 20 outOfTaskbar || fail "the support window is in the taskbar: $(taskbarView 'Technical Support')"
-step "F10, Right, Enter opens the support window, out of the taskbar"
+# Help, About by keyboard: F10 into the menus, across to Help, Enter on About. Each opening
+# is out of the taskbar and centred with its frame, the second after the user moved it away.
+openSupport() {
+    waitFor 20 isActive "$main" || fail "the main window does not have the focus"
+    xdotool key F10 Right Return
+    waitFor 20 hasWindow 'Technical Support' || fail "F10, Right, Enter opened no support window"
+    support=$(windowNamed 'Technical Support')
+    # Within 3 pixels: the program centres the frame Wine tells it of, sized as Windows would
+    # draw it, while the window manager draws its own (the centre came out 2 pixels off at 100 %
+    # and 2.5 at 200 % here).
+    waitFor 20 placedAsDesigned 3 ||
+        fail "the support window is not out of the taskbar with its frame centred on" \
+            "$(xdotool getdisplaygeometry | tr ' ' x): $view"
+    step "F10, Right, Enter opens the support window ($1 time): out of the taskbar, its frame centred ($view)"
+}
+openSupport first
+moveAway
+"$xprobe" close "$support"
+waitFor 20 eval '! hasWindow "Technical Support"' || fail "the support window did not close"
+! ended || fail "closing the support window ended the program"
+openSupport second
 
 xdotool windowactivate --sync "$main" key alt+x
 waitFor 20 eval '! hasWindow "Orvenal Kestrine"' || fail "Alt+X did not close the main window"
