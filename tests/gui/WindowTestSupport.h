@@ -55,8 +55,10 @@ struct ShownMainWindow {
         : window(std::move(random), &reporter) {
         window.show();
         QApplication::setActiveWindow(&window);
+        // Without it every check after would test a window nobody can see or use (as when
+        // the platform could not make the window at all), and could pass.
         if (!QTest::qWaitForWindowActive(&window)) {
-            qWarning("main window did not become active");
+            qFatal("the main window did not become active");
         }
     }
 
