@@ -45,10 +45,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build" -j2
 
-# The tests under Wine, on a virtual screen, one at a time (some set Wine's screen scale).
+# The tests under Wine, on a virtual screen with a window manager, as Windows always has one
+# (without one, Wine waits a second for every window it hides to be withdrawn), one at a time
+# (some set Wine's screen scale).
 wine_tests="$root/tests/windows"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-    bash "$wine_tests/on-wine.sh" ctest --test-dir "$build" -j1 --output-on-failure
+    bash "$root/tests/e2e/on-desktop.sh" bash "$wine_tests/on-wine.sh" \
+    ctest --test-dir "$build" -j1 --output-on-failure
 
 # The real program on Wine's Windows platform, driven with real input under a window manager,
 # at 100 % and with Wine's screen at 200 %.
