@@ -15,7 +15,7 @@ packages=(
     wine wine64 fonts-liberation      # the Windows program's tests, under Wine
     xvfb xauth xdotool openbox x11-utils python3-gi gir1.2-wnck-3.0 # on a desktop, for real,
     g++ libx11-dev                    #   with the end-to-end tests' X probe
-    nsis zip unzip                    # the installer and the portable zip
+    nsis zip unzip python3-pefile     # the installer, the portable zip, checks of the .exe
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -69,6 +69,8 @@ package="$build/package"
 rm -rf "$package"
 mkdir -p "$package"
 x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/orvenal-kestrine.exe"
+/usr/bin/python3 "$wine_tests/program.py" "$package/orvenal-kestrine.exe" "$version" \
+    "$WINEPREFIX/drive_c/windows/system32"
 # The licence: the program's terms, then the licences of what is linked into it (Qt, with the
 # libraries it bundles, and the MinGW-w64 runtime), in full, with Windows' line ends.
 {

@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""The Windows program as a file: one GUI program that needs nothing beside it, with its icon,
+version information and a manifest that declares per-monitor DPI awareness built in.
+    program.py PROGRAM.exe VERSION SYSTEM32
+SYSTEM32 is the system folder of a Windows (here Wine's): every DLL the program imports must
+be there, or be an API set, which Windows resolves itself."""
+import os
+import sys
+import xml.etree.ElementTree as ElementTree
+
+import pefile
+
+program, version, system32 = sys.argv[1:4]
+pe = pefile.PE(program)
+failures = 0
+
+
+def check(what, passed, seen=""):
+    global failures
+    if passed:
+        print(f"ok - {what}")
+    else:
+        failures += 1
+        print(f"FAIL: {what}" + (f" (seen: {seen})" if seen else ""))
+
+
+check("a GUI program, with no console window",
+      pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
+      pe.OPTIONAL_HEADER.Subsystem)
+
+system = {name.lower() for name in os.listdir(system32)}
+imported = [entry.dll.decode() for entry in pe.DIRECTORY_ENTRY_IMPORT]
+beside = [dll for dll in imported
+          if not dll.lower().startswith(("api-ms-win-", "ext-ms-win-")) and dll.lower() not in system]
+check("imports only DLLs of the system", imported and not beside, ", ".join(beside))
+
+resources = {}
+kinds = pe.DIRECTORY_ENTRY_RESOURCE.entries if hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") else []
+for kind in kinds:
+    for name in kind.directory.entries:
+        for language in name.directory.entries:
+            data = pe.get_data(language.data.struct.OffsetToData, language.data.struct.Size)
+            resources.setdefault(kind.id, []).append(data)
+
+# An icon group lists its pictures: a header of three words, then 14 bytes each, the first
+# byte the width (0 for 256).
+groups = resources.get(pefile.RESOURCE_TYPE["RT_GROUP_ICON"], [])
+widths = set()
+for group in groups:
+    count = int.from_bytes(group[4:6], "little")
+    widths |= {group[6 + 14 * i] or 256 for i in range(count)}
+check("its icon, from 16 to 256 pixels", {16, 32, 48, 256} <= widths, sorted(widths))
+
+strings = {}
+for info in getattr(pe, "FileInfo", []):
+    for block in info:
+        for table in getattr(block, "StringTable", []):
+            strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
+for key, expected in [("ProductName", "Orvenal Kestrine"), ("ProductVersion", version),
+                      ("FileVersion", version), ("CompanyName", "Orvenal Technology Services")]:
+    check(f"version information: {key} {expected}", strings.get(key) == expected, strings.get(key))
+
+manifests = resources.get(pefile.RESOURCE_TYPE["RT_MANIFEST"], [])
+awareness = None
+if manifests:
+    for element in ElementTree.fromstring(manifests[0]).iter():
+        if element.tag.endswith("}dpiAwareness"):
+            awareness = element.text
+check("a manifest declaring per-monitor DPI awareness", awareness == "PerMonitorV2", awareness)
+
+sys.exit(1 if failures else 0)
