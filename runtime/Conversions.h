@@ -60,9 +60,11 @@ Text doubleToText(double value);
 Integer floorBelowZeroToInteger(double value);
 
 // The largest whole number not above value; overflow outside the Integer range (and for NaN).
-// Inline: the roll routine takes every die's whole part with it, and dice are never negative.
+// Inline, with the in-range case marked likely: the roll routine takes every die's whole part
+// with it, and dice are never negative, so their path stays straight through the roll's loop
+// (with the bounds kept in registers) and the rest is out of its way.
 inline Integer floorToInteger(double value) {
-    if (value >= 0.0 && value < 32768.0) {
+    if (value >= 0.0 && value < 32768.0) [[likely]] {
         return static_cast<Integer>(static_cast<int>(value)); // toward zero is down from zero
     }
     return floorBelowZeroToInteger(value);
