@@ -40,9 +40,12 @@ for entry in "DisplayName=Orvenal Kestrine" "Publisher=Orvenal Technology Servic
 done
 
 # The installed program: its window appears, and Alt+X (Exit) ends it with status 0.
-wine "$program_files/orvenal-kestrine.exe" &
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+wine "$program_files/orvenal-kestrine.exe" >"$log" 2>&1 &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvenal Kestrine$' | head -n 1)
+waitFor 60 hasWindow 'Orvenal Kestrine'
+window=$(windowNamed 'Orvenal Kestrine')
 check "the installed program shows its window" test -n "$window"
 if [ -n "$window" ]; then
     xdotool windowactivate --sync "$window" key alt+x
@@ -55,6 +58,8 @@ wine "$program_files/uninstall.exe" /S
 check "the uninstaller removes all it added" waitFor 30 gone
 
 if [ "$failures" -ne 0 ]; then
+    echo "What the installed program printed:"
+    cat "$log"
     echo "$failures installer checks failed"
     exit 1
 fi
