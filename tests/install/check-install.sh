@@ -10,10 +10,11 @@ set -uo pipefail
 if [ "${1:-}" = --start-and-close ]; then
     program=$2
     xprobe=$3
+    source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
     "$program" >/dev/null 2>&1 &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orvenal Kestrine$' |
-        head -n 1)
+    waitFor 30 hasWindow 'Orvenal Kestrine'
+    window=$(windowNamed 'Orvenal Kestrine')
     if [ -z "$window" ]; then
         kill "$pid"
         echo "no window appeared" >&2
