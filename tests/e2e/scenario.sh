@@ -12,8 +12,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 work=$(mktemp -d)
 log=$work/program.log
 
-px() { echo $(($1 * scale)); } # a length at 100 %, on this desktop
-yellowPixels() { "$xprobe" pixels "$1" ffff00; }
 # The client area painted: the window's teal background on most of it.
 painted() { [ "$("$xprobe" pixels "$1" 004040)" -gt $(($(px 553) * $(px 216) / 2)) ]; }
 # The program's menu open on the screen, if any: a window of the program that the window

@@ -26,6 +26,10 @@ windowNamed() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -
 hasWindow() { [ -n "$(windowNamed "$1")" ]; }
 isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
+# For a script that sets scale (1 or 2) and xprobe: a length at 100 %, on this screen, and how
+# many of a window's pixels show the yellow of a settled total.
+px() { echo $(($1 * scale)); }
+yellowPixels() { "$xprobe" pixels "$1" ffff00; }
 # What the taskbar knows of a window: "in_taskbar=0 frame=X,Y,W,H"
 taskbarView() { /usr/bin/python3 "$e2e/window-manager.py" "$1" 2>/dev/null; }
 inTaskbar() { taskbarView "$1" | grep -q 'in_taskbar=1'; }

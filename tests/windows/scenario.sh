@@ -9,8 +9,6 @@ xprobe=$2
 pictureProbe=$3
 scale=${4:-1}
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
-px() { echo $(($1 * scale)); } # a length at 100 %, on this screen
-yellowPixels() { "$xprobe" pixels "$1" ffff00; }
 moreYellowThan() { [ "$(yellowPixels "$main")" -gt $(($1 + 20)) ]; }
 
 wine "$program" &
