@@ -31,22 +31,27 @@ public:
         *at++ = u' ';
         return at;
     }
-    // "4 ": a die and its blank. At most count of them after start.
-    static char16_t* appendDie(char16_t* at, Integer value) {
-        if (value >= 0 && value < 10) { // most dice: one digit
+    // "4 + ": a die, its blank and the "+ " that joins it to the next. Every die is written
+    // with its "+ ", and the last one's is taken back when the dice are done: the loop then
+    // writes every die without testing its position. At
+    // most count of them after start.
+    static char16_t* appendDieAndPlus(char16_t* at, Integer value) {
+        if (value >= 0 && value < 10) {
             at[0] = static_cast<char16_t>(u'0' + value);
             at[1] = u' ';
-            return at + 2;
+            at[2] = u'+';
+            at[3] = u' ';
+            return at + 4;
         }
         at = writeIntegerText(at, value);
-        *at++ = u' ';
-        return at;
+        at[0] = u' ';
+        at[1] = u'+';
+        at[2] = u' ';
+        return at + 3;
     }
-    static char16_t* appendPlus(char16_t* at) {
-        *at++ = u'+';
-        *at++ = u' ';
-        return at;
-    }
+    // Takes back the "+ " of the last die written by appendDieAndPlus.
+    static char16_t* takeBackPlus(char16_t* at) { return at - 2; }
+    static const char16_t* takeBackPlus(const char16_t* at) { return at - 2; }
     // "= 12".
     static char16_t* appendTotal(char16_t* at, Integer total) {
         *at++ = u'=';

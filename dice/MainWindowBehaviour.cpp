@@ -4,6 +4,7 @@
 #include "RollOverflow.h"
 #include "RuntimeError.h"
 
+#include <algorithm>
 #include <span>
 
 namespace kestrine {
@@ -84,28 +85,26 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     // faces + 1 (5 on four faces, 9 on eight).
     const double facesSingle = static_cast<float>(faces);
     Integer total = 0;
-    // The running total and the die counter are Integers, added with the runtime's checked
-    // addition. An overflow stops the roll with the line as far as it got.
-    const auto add = [this](Integer a, Integer b, RollOverflow::Addition addition, Integer die,
-                            const char16_t* lineEnd) {
-        try {
-            return addChecked(a, b);
-        } catch (const RuntimeError&) {
-            window_.setText(Box::actualRolls(), line_.upTo(lineEnd));
-            throw RollOverflow(addition, die);
-        }
-    };
-    // The random values of the whole roll, drawn in one call.
-    const float* next = drawFor(count).data();
+    // The random values are drawn a block at a time.
     for (Integer i = 1; i <= count;) {
-        const double r = *next++;
-        const Integer value = floorToInteger(r * facesSingle + 1.0);
-        end = DiceLine::appendDie(end, value);
-        if (i < count) {
-            end = DiceLine::appendPlus(end);
+        for (const float single : drawUpTo(count - i + 1)) {
+            const double r = single;
+            const Integer value = floorToInteger(r * facesSingle + 1.0);
+            // The value, a blank and, if i < count, "+ ": written with every die, taken back
+            // after the last.
+            end = DiceLine::appendDieAndPlus(end, value);
+            // The running total and the die counter are Integers, and their additions are
+            // checked: an overflow stops the roll with the line as far as it got.
+            if (!addWithinRange(total, value, total)) [[unlikely]] {
+                stopRoll(RollOverflow::Addition::Total, i, count, end);
+            }
+            if (!addWithinRange(i, 1, i)) [[unlikely]] {
+                stopRoll(RollOverflow::Addition::DieCounter, i, count, end);
+            }
         }
-        total = add(total, value, RollOverflow::Addition::Total, i, end);
-        i = add(i, 1, RollOverflow::Addition::DieCounter, i, end);
+    }
+    if (count >= 1) {
+        end = DiceLine::takeBackPlus(end);
     }
 
     // 4. The sum, when there is more than one die.
@@ -119,10 +118,19 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     return total;
 }
 
-std::span<const float> MainWindowBehaviour::drawFor(Integer count) {
-    draws_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
-    random_.nextSingles(draws_);
-    return draws_;
+void MainWindowBehaviour::stopRoll(RollOverflow::Addition addition, Integer die, Integer count,
+                                   const char16_t* lineEnd) {
+    // The line up to the die just written, with the "+ " after it unless it was the last.
+    window_.setText(Box::actualRolls(),
+                    line_.upTo(die < count ? lineEnd : DiceLine::takeBackPlus(lineEnd)));
+    throw RollOverflow(addition, die);
+}
+
+std::span<const float> MainWindowBehaviour::drawUpTo(int wanted) {
+    const auto block =
+        std::span(draws_).first(std::min(draws_.size(), static_cast<std::size_t>(wanted)));
+    random_.nextSingles(block);
+    return block;
 }
 
 void MainWindowBehaviour::rollRequest(const DieSlot& slot) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "RuntimeError.h"
-
 #include <cstdint>
 
 namespace kestrine {
@@ -15,13 +13,16 @@ using Boolean = std::int16_t;
 inline constexpr Boolean True = -1;
 inline constexpr Boolean False = 0;
 
-// a + b, or the overflow error when the sum leaves the Integer range.
-inline Integer addChecked(Integer a, Integer b) {
-    const int sum = int{a} + int{b};
-    if (sum < -32768 || sum > 32767) {
-        raiseOverflow();
+// a + b into sum; false, with sum left as it was, when the sum would leave the Integer range.
+// Integer additions never wrap: the caller raises the overflow error instead, and can say
+// which addition it was.
+[[nodiscard]] inline bool addWithinRange(Integer a, Integer b, Integer& sum) {
+    Integer result = 0;
+    if (__builtin_add_overflow(a, b, &result)) {
+        return false;
     }
-    return static_cast<Integer>(sum);
+    sum = result;
+    return true;
 }
 
 } // namespace kestrine

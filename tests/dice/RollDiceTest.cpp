@@ -112,20 +112,30 @@ TEST(RollDice, TakesEachValueInOrderAndNoMore) {
 }
 
 TEST(RollDice, TotalPastTheRangeRaisesOverflowAndLeavesTheLineAsFarAsItGot) {
-    ScriptedRandom random({ScriptedRandom::forDie(20, 20)});
-    FakeWindow window;
-    MainWindowBehaviour behaviour(window, random);
-    try {
-        behaviour.RollDice(2000, 20);
-        FAIL() << "no overflow";
-    } catch (const RollOverflow& error) {
-        EXPECT_EQ(error.number(), ErrorNumber::Overflow);
-        EXPECT_EQ(error.addition(), RollOverflow::Addition::Total);
-        EXPECT_EQ(error.die(), 1639);
+    // 1638 twenties make 32760; the 1639th is written before the sum fails, with its "+ "
+    // unless it is the last die.
+    const struct {
+        Integer count;
+        Text line;
+    } rows[] = {
+        {2000, u"2000d20: " + repeat(u"20 + ", 1639)},
+        {1639, u"1639d20: " + repeat(u"20 + ", 1638) + u"20 "},
+    };
+    for (const auto& row : rows) {
+        ScriptedRandom random({ScriptedRandom::forDie(20, 20)});
+        FakeWindow window;
+        MainWindowBehaviour behaviour(window, random);
+        try {
+            behaviour.RollDice(row.count, 20);
+            ADD_FAILURE() << "no overflow rolling " << row.count;
+        } catch (const RollOverflow& error) {
+            EXPECT_EQ(error.number(), ErrorNumber::Overflow);
+            EXPECT_EQ(error.addition(), RollOverflow::Addition::Total);
+            EXPECT_EQ(error.die(), 1639);
+        }
+        EXPECT_EQ(window.text(actualRollsLine), row.line) << row.count;
+        EXPECT_EQ(window.exitFocusMoves, 0);
     }
-    // 1638 twenties make 32760; the 1639th is written, with its "+ ", before the sum fails.
-    EXPECT_EQ(window.text(actualRollsLine), u"2000d20: " + repeat(u"20 + ", 1639));
-    EXPECT_EQ(window.exitFocusMoves, 0);
 }
 
 TEST(RollDice, CounterPastTheRangeRaisesOverflowEvenWhenTheTotalFits) {
@@ -147,8 +157,7 @@ TEST(RollDice, LargestCountThatFitsRollsInFull) {
     FakeWindow window;
     MainWindowBehaviour behaviour(window, random);
     EXPECT_EQ(behaviour.RollDice(32766, 4), 32766);
-    EXPECT_EQ(window.text(actualRollsLine),
-              u"32766d4: " + repeat(u"1 + ", 32765) + u"1 = 32766");
+    EXPECT_EQ(window.text(actualRollsLine), u"32766d4: " + repeat(u"1 + ", 32765) + u"1 = 32766");
 }
 
 } // namespace

@@ -1,30 +1,31 @@
 #include "Integer.h"
 
-#include "RuntimeError.h"
-
 #include <gtest/gtest.h>
 
 namespace kestrine {
 namespace {
 
+struct Addition {
+    Integer a, b;
+};
+
 TEST(IntegerAddition, StaysExactInsideTheRange) {
-    EXPECT_EQ(addChecked(32766, 1), 32767);
-    EXPECT_EQ(addChecked(-32767, -1), -32768);
-    EXPECT_EQ(addChecked(32767, -32768), -1);
+    const struct {
+        Integer a, b, sum;
+    } inside[] = {{32766, 1, 32767}, {-32767, -1, -32768}, {32767, -32768, -1}, {0, 0, 0}};
+    for (const auto& row : inside) {
+        Integer sum = 7;
+        EXPECT_TRUE(addWithinRange(row.a, row.b, sum)) << row.a << " + " << row.b;
+        EXPECT_EQ(sum, row.sum) << row.a << " + " << row.b;
+    }
 }
 
-TEST(IntegerAddition, RaisesOverflowInsteadOfWrapping) {
-    const struct {
-        Integer a, b;
-    } outside[] = {{32767, 1}, {-32768, -1}, {20000, 20000}, {-20000, -20000}};
-    for (const auto& sum : outside) {
-        try {
-            addChecked(sum.a, sum.b);
-            ADD_FAILURE() << sum.a << " + " << sum.b << " did not overflow";
-        } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), ErrorNumber::Overflow);
-            EXPECT_EQ(error.description(), "Overflow");
-        }
+TEST(IntegerAddition, RefusesToWrapAndLeavesTheSumAlone) {
+    const Addition outside[] = {{32767, 1}, {-32768, -1}, {20000, 20000}, {-20000, -20000}};
+    for (const auto& row : outside) {
+        Integer sum = 7;
+        EXPECT_FALSE(addWithinRange(row.a, row.b, sum)) << row.a << " + " << row.b;
+        EXPECT_EQ(sum, 7) << row.a << " + " << row.b;
     }
 }
 
