@@ -7,8 +7,8 @@
 #include "RollFloor.h"
 
 #include <algorithm>
-#include <benchmark/benchmark.h>
-#include <map>
+#include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,85 +17,73 @@ using namespace kestrine::bench;
 
 namespace {
 
-// The fastest of the repetitions: on a shared machine, interference only ever slows a run
-// down, so the fastest is the nearest to what the code itself costs.
-double fastest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
+// Tells the compiler that the memory behind p may be read: the line a roll writes is never
+// looked at here, and must not be optimised away for that.
+void keep(const void* p) {
+    asm volatile("" : : "r"(p) : "memory");
 }
 
-void rollFloor(benchmark::State& state) {
-    const int dice = static_cast<int>(state.range(0));
-    RollFloor floor(42);
-    std::vector<char16_t> line(15 + 9 * static_cast<std::size_t>(dice) + 8);
-    // The faces arrive at run time, as they do in the routine: a faces count the compiler
-    // could see would turn the multiplication of the draw into a cheaper one.
-    int faces = 6;
-    benchmark::DoNotOptimize(faces);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(floor.roll(line.data(), dice, faces).total);
-        benchmark::ClobberMemory();
+// Nanoseconds that `times` runs of work take together, on the steady clock.
+template <typename Work> double nanoseconds(int times, Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int run = 0; run < times; ++run) {
+        work();
     }
-    state.SetItemsProcessed(state.iterations() * dice);
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
-// The same counts for both, fastest of fifteen repetitions.
-void rollCounts(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1)->Arg(100)->Arg(3000)->Repetitions(15)->ReportAggregatesOnly(true);
-    benchmark->ComputeStatistics("min", fastest);
-}
-BENCHMARK(rollFloor)->Apply(rollCounts);
+struct PerDie {
+    double routine;
+    double floor;
+};
 
-void rollDice(benchmark::State& state) {
-    const auto count = static_cast<Integer>(state.range(0));
+// The fastest of many short batches, the routine's and the floor's in turns. On this shared
+// machine another tenant's load comes and goes within milliseconds and slows some code more
+// than other code: short batches taken in turns let each side's fastest batch come from the
+// same quiet moments, and the fastest is the nearest to what the code itself costs.
+PerDie perDie(int dice) {
     SystemClock clock;
     Generator generator = Generator::fromEntropy(clock);
     NullWindow window;
     MainWindowBehaviour behaviour(window, generator);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(behaviour.RollDice(count, 6));
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-BENCHMARK(rollDice)->Apply(rollCounts);
+    RollFloor floor(42);
+    std::vector<char16_t> line(15 + 9 * static_cast<std::size_t>(dice) + 8);
+    // The faces arrive at run time, as they do in the routine: a faces count the compiler
+    // could see would turn the multiplication of the draw into a cheaper one.
+    volatile int facesAtRunTime = 6;
+    const int faces = facesAtRunTime;
+    const auto count = static_cast<Integer>(dice);
 
-// Keeps nanoseconds per item of every run, by benchmark name.
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto items = run.counters.find("items_per_second");
-            if (items != run.counters.end() && run.aggregate_name == "min") {
-                nanosecondsPerItem[run.run_name.function_name + "/" + run.run_name.args] =
-                    1e9 / items->second.value;
-            }
-        }
+    // About half a millisecond a batch.
+    const int times = std::max(1, 150'000 / dice);
+    constexpr int batches = 2000;
+    double routineBest = std::numeric_limits<double>::infinity();
+    double floorBest = routineBest;
+    volatile int sink = 0;
+    for (int batch = 0; batch < batches; ++batch) {
+        floorBest = std::min(floorBest, nanoseconds(times, [&] {
+                                 sink = floor.roll(line.data(), dice, faces).total;
+                                 keep(line.data());
+                             }));
+        routineBest = std::min(routineBest, nanoseconds(times, [&] {
+                                   sink = behaviour.RollDice(count, static_cast<Integer>(faces));
+                               }));
     }
-    std::map<std::string, double> nanosecondsPerItem;
-};
+    const double perBatch = static_cast<double>(times) * dice;
+    return {routineBest / perBatch, floorBest / perBatch};
+}
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // Runs of the floor and of the roll take turns, so that a slow moment of this shared
-    // machine falls on both alike.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.push_back(interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    const auto perDie = [&collector](const char* routine, const std::string& count) {
-        return collector.nanosecondsPerItem[std::string(routine) + "/" + count];
-    };
+int main() {
     // One die costs mostly the re-seed from the clock that every roll starts with.
-    reportInformation("RollDice, 1 die, per die", perDie("rollDice", "1"), perDie("rollFloor", "1"),
-                      "ns");
-    for (const char* count : {"100", "3000"}) {
-        reportFigure(std::string("RollDice, ") + count + " dice, per die",
-                     perDie("rollDice", count), perDie("rollFloor", count), "ns", Target::AtMost,
-                     2.0);
+    const PerDie one = perDie(1);
+    reportInformation("RollDice, 1 die, per die", one.routine, one.floor, "ns");
+    for (const int dice : {100, 3000}) {
+        const PerDie figures = perDie(dice);
+        reportFigure("RollDice, " + std::to_string(dice) + " dice, per die", figures.routine,
+                     figures.floor, "ns", Target::AtMost, 2.0);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 # with a floor measured in the same run and their ratio; a summary says which targets hold,
 # and names any floor that a figure beats, since a floor is the least its work can cost.
 set -euo pipefail
-extra_packages=(libbenchmark-dev rolldice xvfb xauth weston qt6-wayland)
+extra_packages=(rolldice xvfb xauth weston qt6-wayland)
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 cmake_options=(-DCMAKE_BUILD_TYPE=Release -DKESTRINE_BENCH=ON -DKESTRINE_TESTS=OFF)
