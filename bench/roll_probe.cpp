@@ -21,10 +21,14 @@ public:
             return;
         }
         bytes_.resize(text.size() + 1);
+        // Through plain pointers: a store through the string's own operator[] might change the
+        // string itself as far as the compiler knows, and the loop would go a byte at a time.
+        char* out = bytes_.data();
+        const char16_t* in = text.data();
         for (std::size_t i = 0; i < text.size(); ++i) {
-            bytes_[i] = static_cast<char>(text[i]);
+            out[i] = static_cast<char>(in[i]);
         }
-        bytes_[text.size()] = '\n';
+        out[text.size()] = '\n';
         std::fwrite(bytes_.data(), 1, bytes_.size(), stdout);
     }
 
