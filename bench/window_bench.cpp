@@ -27,7 +27,7 @@ using namespace kestrine::bench;
 namespace {
 
 constexpr int passes = 500;
-constexpr int rounds = 15;
+constexpr int rounds = 40;
 constexpr int manyDice = 3000;
 
 const QColor teal = colourFromBgr(windowBackground);
@@ -144,21 +144,42 @@ int main(int argc, char* argv[]) {
     Floors floors;
     ProgramWindow program;
 
+    // Each run ends when the window system has carried out what it was asked: on X11 painting
+    // is sent to the server and done there later, and without this a run could leave part of
+    // its work to be paid for by the next one, the floor's or the program's.
+    const auto timeToTheScreen = [](MinimumTime& best, const auto& work) {
+        best.time([&] {
+            work();
+            QGuiApplication::sync();
+        });
+    };
     MinimumTime lineEdit1, minimal1, program1, lineEdit3000, program3000;
     program.count->setText(QStringLiteral("1"));
     for (int round = 0; round < rounds; ++round) {
-        lineEdit1.time([&] { floors.quickRoll(floors.box, 1); });
-        minimal1.time([&] { floors.quickRoll(floors.minimal, 1); });
-        program1.time([&] { program.quickRoll(); });
+        // The program goes last in one round and first in the next: whichever runs after
+        // another may find the window system still busy, or warmed up, by it.
+        if (round % 2 == 1) {
+            timeToTheScreen(program1, [&] { program.quickRoll(); });
+        }
+        timeToTheScreen(lineEdit1, [&] { floors.quickRoll(floors.box, 1); });
+        timeToTheScreen(minimal1, [&] { floors.quickRoll(floors.minimal, 1); });
+        if (round % 2 == 0) {
+            timeToTheScreen(program1, [&] { program.quickRoll(); });
+        }
     }
     program.window.findChild<QAction*>(QStringLiteral("ShowActual"))->trigger();
     program.count->setText(QString::number(manyDice));
     for (int round = 0; round < rounds; ++round) {
-        lineEdit3000.time([&] {
+        if (round % 2 == 1) {
+            timeToTheScreen(program3000, [&] { program.quickRoll(); });
+        }
+        timeToTheScreen(lineEdit3000, [&] {
             floors.quickRoll(floors.box, manyDice);
             floors.showLine();
         });
-        program3000.time([&] { program.quickRoll(); });
+        if (round % 2 == 0) {
+            timeToTheScreen(program3000, [&] { program.quickRoll(); });
+        }
     }
     if (!program.window.findChild<QLineEdit*>(QStringLiteral("ActualDiceRollsText"))
              ->text()
