@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include <algorithm>
 #include <random>
 
 namespace kestrine {
@@ -42,16 +43,21 @@ void Generator::mixIn(std::uint64_t value) {
 
 void Generator::nextSingles(std::span<float> values) {
     // Drawn from a copy of the state, which the compiler keeps in registers: the values
-    // written can then never be taken for part of it.
+    // written can then never be taken for part of it. A chunk's draws are made first and their
+    // Singles after, in a loop of its own that the compiler turns into vector instructions.
     Words words = state_;
-    std::size_t i = 0;
-    for (; i + 1 < values.size(); i += 2) {
-        const std::uint64_t bits = next(words);
-        values[i] = toSingle(bits);
-        values[i + 1] = toSingle(bits << 24);
-    }
-    if (i < values.size()) {
-        values[i] = toSingle(next(words));
+    std::array<std::uint64_t, 128> halves;
+    while (!values.empty()) {
+        const std::size_t chunk = std::min(values.size(), halves.size());
+        for (std::size_t i = 0; i < chunk; i += 2) {
+            const std::uint64_t bits = next(words);
+            halves[i] = bits;
+            halves[i + 1] = bits << 24;
+        }
+        for (std::size_t i = 0; i < chunk; ++i) {
+            values[i] = toSingle(halves[i]);
+        }
+        values = values.subspan(chunk);
     }
     state_ = words;
 }
