@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
     const std::string shuf = argv[4];
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    constexpr int rounds = 25; // short runs, so more of them than elsewhere
+    constexpr int rounds = 75; // short runs, so more of them than elsewhere
     Best programStart, textStart, picturesStart, menusStart, programMemory, textMemory;
     for (int round = 0; round < rounds; ++round) {
         const ProcessRun text = run({startupProbe, "text"});

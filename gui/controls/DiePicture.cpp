@@ -11,6 +11,8 @@ DiePicture::DiePicture(const QString& resource, QWidget* parent)
     : QWidget(parent), picture_(resource) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pictures are drawn in the window's first frame.
+    picture_.readAhead(devicePixelRatioF());
 }
 
 void DiePicture::paintEvent(QPaintEvent*) {

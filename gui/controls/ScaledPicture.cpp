@@ -1,26 +1,45 @@
 #include "ScaledPicture.h"
 
-#include <QFileInfo>
+#include <QImageReader>
 
 namespace kestrine {
 
-ScaledPicture::ScaledPicture(const QString& resource) : designed_(resource) {
+namespace {
+
+// The format is left to the reader to take from the name's suffix: then it loads only the
+// plugin for that format. Named, the format has the reader load every image plugin there is
+// to find the one that reads it.
+QImage read(const QString& resource) {
+    return QImageReader(resource).read();
+}
+
+} // namespace
+
+ScaledPicture::ScaledPicture(const QString& resource) {
     const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
-    doubled_ = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+    designed_.resource = resource;
+    doubled_.resource = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+}
+
+ScaledPicture::Size& ScaledPicture::sizeFor(qreal devicePixelRatio) const {
+    return devicePixelRatio > doubledAbove ? doubled_ : designed_;
+}
+
+void ScaledPicture::readAhead(qreal devicePixelRatio) {
+    Size& size = sizeFor(devicePixelRatio);
+    if (size.pixels.isNull() && !size.ahead.valid()) {
+        size.ahead = std::async(std::launch::async, read, size.resource);
+    }
 }
 
 const QPixmap& ScaledPicture::pixels(qreal devicePixelRatio) const {
-    // The format is named, so no time goes on guessing it.
-    const auto load = [](QPixmap& pixels, const QString& resource) -> const QPixmap& {
-        if (pixels.isNull()) {
-            pixels.load(resource, QFileInfo(resource).suffix().toUpper().toLatin1().constData());
-        }
-        return pixels;
-    };
-    if (devicePixelRatio > doubledAbove) {
-        return load(doubledPixels_, doubled_);
+    Size& size = sizeFor(devicePixelRatio);
+    if (size.pixels.isNull()) {
+        // A pixmap belongs to the thread that draws: it is made here from the image read.
+        size.pixels =
+            QPixmap::fromImage(size.ahead.valid() ? size.ahead.get() : read(size.resource));
     }
-    return load(designedPixels_, designed_);
+    return size.pixels;
 }
 
 } // namespace kestrine
