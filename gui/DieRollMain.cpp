@@ -19,11 +19,11 @@
 #include <vector>
 
 #include <QApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace kestrine {
 
@@ -31,6 +31,11 @@ namespace {
 
 QString kindOf(const DieSlot& slot) {
     return QString::fromStdU16String(slot.kind);
+}
+
+// The photograph of the slot's die, as stored at its designed size.
+QString pictureOf(const DieSlot& slot) {
+    return QStringLiteral(":/pictures/die%1.jpg").arg(slot.faces);
 }
 
 QString capitalised(QString text) {
@@ -47,6 +52,12 @@ std::unique_ptr<RandomSource> entropySeeded(Clock& clock) {
 DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* reporter)
     : random_(random ? std::move(random) : entropySeeded(clock_)),
       reporter_(reporter ? reporter : &messageBox_), behaviour_(*this, *random_) {
+    // The die pictures are read first, on another thread, while the window builds the rest.
+    QStringList dice;
+    for (const DieSlot& slot : dieSlots) {
+        dice.append(pictureOf(slot));
+    }
+    const ScaledPicture::Ahead pictures = ScaledPicture::readAhead(dice, devicePixelRatioF());
     setObjectName(QStringLiteral("DieRollMain"));
     setWindowTitle(QStringLiteral("Orvenal Kestrine"));
     // The installed icon's own pixels, at one size large enough for this screen: every picture
@@ -55,7 +66,7 @@ DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* re
                                                 : QStringLiteral(":/icons/48.png")));
     installAccessibility();
     buildMenus();
-    buildControls();
+    buildControls(pictures);
     behaviour_.Form_Load();
     focusExitButton();
 }
@@ -114,7 +125,7 @@ void DieRollMain::menuClosed() {
     });
 }
 
-void DieRollMain::buildControls() {
+void DieRollMain::buildControls(const ScaledPicture::Ahead& pictures) {
     const Twips twips(screen()->logicalDotsPerInch());
     const QColor background = colourFromBgr(windowBackground);
 
@@ -154,8 +165,7 @@ void DieRollMain::buildControls() {
         connect(count, &CountBox::doubleClicked, this, handle(slot.doubleClick));
         place(count, slot.countBox, inColumn(countBoxInColumn, column), slot.countTabIndex);
 
-        auto* picture =
-            new DiePicture(QStringLiteral(":/pictures/die%1.jpg").arg(slot.faces), client);
+        auto* picture = new DiePicture(pictureOf(slot), client, pictures);
         picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kind));
         connect(picture, &DiePicture::clicked, this, handle(slot.click));
         place(picture, slot.picture, inColumn(pictureInColumn, column), -1);

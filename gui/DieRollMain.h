@@ -4,6 +4,7 @@
 #include "DieRollWindow.h"
 #include "ErrorReporter.h"
 #include "MainWindowBehaviour.h"
+#include "ScaledPicture.h"
 #include "TechnicalSupport.h"
 
 #include <array>
@@ -51,7 +52,7 @@ public:
     void About_Click();
 
 private:
-    void buildControls();
+    void buildControls(const ScaledPicture::Ahead& pictures);
     void buildMenus();
     void enterMenuBar();
     void menuClosed();

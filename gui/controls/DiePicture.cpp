@@ -7,12 +7,10 @@
 
 namespace kestrine {
 
-DiePicture::DiePicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), picture_(resource) {
+DiePicture::DiePicture(const QString& resource, QWidget* parent, ScaledPicture::Ahead ahead)
+    : QWidget(parent), picture_(resource, std::move(ahead)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The pictures are drawn in the window's first frame.
-    picture_.readAhead(devicePixelRatioF());
 }
 
 void DiePicture::paintEvent(QPaintEvent*) {

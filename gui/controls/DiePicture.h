@@ -11,7 +11,8 @@ namespace kestrine {
 class DiePicture : public QWidget {
     Q_OBJECT
 public:
-    DiePicture(const QString& resource, QWidget* parent);
+    // Its pixels are taken from ahead when they were read there.
+    DiePicture(const QString& resource, QWidget* parent, ScaledPicture::Ahead ahead = {});
 
 signals:
     void clicked();

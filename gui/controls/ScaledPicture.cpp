@@ -15,31 +15,50 @@ QImage read(const QString& resource) {
 
 } // namespace
 
-ScaledPicture::ScaledPicture(const QString& resource) {
-    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
-    designed_.resource = resource;
-    doubled_.resource = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
-}
-
-ScaledPicture::Size& ScaledPicture::sizeFor(qreal devicePixelRatio) const {
-    return devicePixelRatio > doubledAbove ? doubled_ : designed_;
-}
-
-void ScaledPicture::readAhead(qreal devicePixelRatio) {
-    Size& size = sizeFor(devicePixelRatio);
-    if (size.pixels.isNull() && !size.ahead.valid()) {
-        size.ahead = std::async(std::launch::async, read, size.resource);
+ScaledPicture::Ahead ScaledPicture::readAhead(const QStringList& resources,
+                                              qreal devicePixelRatio) {
+    QStringList wanted;
+    for (const QString& resource : resources) {
+        wanted.append(resourceFor(resource, devicePixelRatio));
     }
+    return std::async(std::launch::async,
+                      [wanted] {
+                          std::vector<Read> pictures;
+                          for (const QString& resource : wanted) {
+                              pictures.push_back({resource, read(resource)});
+                          }
+                          return pictures;
+                      })
+        .share();
+}
+
+ScaledPicture::ScaledPicture(const QString& resource, Ahead ahead)
+    : resource_(resource), ahead_(std::move(ahead)) {}
+
+QString ScaledPicture::resourceFor(const QString& resource, qreal devicePixelRatio) {
+    if (devicePixelRatio <= doubledAbove) {
+        return resource;
+    }
+    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+    return resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
 }
 
 const QPixmap& ScaledPicture::pixels(qreal devicePixelRatio) const {
-    Size& size = sizeFor(devicePixelRatio);
-    if (size.pixels.isNull()) {
-        // A pixmap belongs to the thread that draws: it is made here from the image read.
-        size.pixels =
-            QPixmap::fromImage(size.ahead.valid() ? size.ahead.get() : read(size.resource));
+    QPixmap& pixels = devicePixelRatio > doubledAbove ? doubledPixels_ : designedPixels_;
+    if (pixels.isNull()) {
+        const QString resource = resourceFor(resource_, devicePixelRatio);
+        QImage image;
+        if (ahead_.valid()) {
+            for (const Read& picture : ahead_.get()) {
+                if (picture.resource == resource) {
+                    image = picture.image;
+                }
+            }
+        }
+        // A pixmap belongs to the thread that draws: it is made here from the image.
+        pixels = QPixmap::fromImage(image.isNull() ? read(resource) : image);
     }
-    return size.pixels;
+    return pixels;
 }
 
 } // namespace kestrine

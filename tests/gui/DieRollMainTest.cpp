@@ -1,6 +1,10 @@
+#include "ParsedLine.h"
 #include "TextBox.h"
 #include "Twips.h"
 #include "WindowTestSupport.h"
+
+#include <numeric>
+#include <optional>
 
 #include <QAccessible>
 #include <QAction>
@@ -24,14 +28,14 @@ const QColor teal = rgb(0, 64, 64);
 const QColor yellow = rgb(255, 255, 0);
 const QColor lightGrey = rgb(192, 192, 192);
 
+// The sum of the line's dice, read by the tests' one parser of the line; -1, which no total
+// can be, for a line not in the program's form.
 int sumOfDice(const QString& line) {
-    // "3d6: 4 + 2 + 6 = 12" -> 12 from the dice, not from the "= " part.
-    const QString dice = line.section(QStringLiteral(": "), 1).section(QLatin1Char('='), 0, 0);
-    int sum = 0;
-    for (const QString& die : dice.split(QLatin1Char('+'))) {
-        sum += die.trimmed().toInt();
+    const std::optional<ParsedLine> parsed = parseDiceLine(line.toStdU16String());
+    if (!parsed) {
+        return -1;
     }
-    return sum;
+    return std::accumulate(parsed->dice.begin(), parsed->dice.end(), 0);
 }
 
 // Records the text and its colour each time a box is painted.
@@ -285,9 +289,9 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("exits");
         QTest::addColumn<bool>("clears");
-        for (const auto& [name, key] : {std::pair{"space", Qt::Key_Space},
-                                        std::pair{"return", Qt::Key_Return},
-                                        std::pair{"enter", Qt::Key_Enter}}) {
+        for (const auto& [name, key] :
+             {std::pair{"space", Qt::Key_Space}, std::pair{"return", Qt::Key_Return},
+              std::pair{"enter", Qt::Key_Enter}}) {
             QTest::addRow("exit_%s", name) << "OK" << int{key} << true << false;
             QTest::addRow("clear_%s", name) << "Clear" << int{key} << false << true;
         }
@@ -307,7 +311,8 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, static_cast<Qt::Key>(key));
         QTRY_COMPARE(main.window.isVisible(), !exits);
-        QTRY_COMPARE(main.box("die6num")->text(), clears ? QStringLiteral("1") : QStringLiteral("5"));
+        QTRY_COMPARE(main.box("die6num")->text(),
+                     clears ? QStringLiteral("1") : QStringLiteral("5"));
         QCOMPARE(main.box("die6result")->text(), clears ? QString() : QStringLiteral("17"));
         QVERIFY(main.reporter.messages.isEmpty());
     }
