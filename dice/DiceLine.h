@@ -33,8 +33,7 @@ public:
     }
     // "4 + ": a die, its blank and the "+ " that joins it to the next. Every die is written
     // with its "+ ", and the last one's is taken back when the dice are done: the loop then
-    // writes every die without testing its position. At
-    // most count of them after start.
+    // writes every die without testing its position. At most count of them after start.
     static char16_t* appendDieAndPlus(char16_t* at, Integer value) {
         if (value >= 0 && value < 10) {
             at[0] = static_cast<char16_t>(u'0' + value);
