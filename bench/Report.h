@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -11,15 +12,18 @@ namespace kestrine::bench {
 // counts those lines as defects of the bench, as it counts the lines that end in "holds" and
 // "MISSED". Where the program does its work the floor's way, the two take the same time and
 // the fastest runs of either differ by about one per cent from run to run: a figure up to
-// two per cent below its floor is level with it, not ahead of it.
+// two per cent below its floor is level with it, not ahead of it. Where a bench measures its
+// floor twice and finds the two further apart than that, as a display server's turns make
+// them, a figure is level with the floor down to the ratio of the two (level).
 enum class Target { AtMost, AtLeast };
 inline constexpr double levelWithFloor = 0.98;
 
 inline bool reportFigure(const std::string& figure, double value, double floor,
-                         const std::string& unit, Target kind, double target) {
+                         const std::string& unit, Target kind, double target,
+                         double level = levelWithFloor) {
     const double ratio = value / floor;
     const bool holds = kind == Target::AtMost ? ratio <= target : ratio >= target;
-    const bool floorBeaten = kind == Target::AtMost && ratio < levelWithFloor;
+    const bool floorBeaten = kind == Target::AtMost && ratio < std::min(level, levelWithFloor);
     std::printf("%-44s %12.3f %-6s floor %12.3f %-6s ratio %7.3f  target %s %-5.2f %s%s\n",
                 figure.c_str(), value, unit.c_str(), floor, unit.c_str(), ratio,
                 kind == Target::AtMost ? "<=" : ">=", target, floorBeaten ? "FLOOR BEATEN " : "",

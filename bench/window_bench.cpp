@@ -13,6 +13,7 @@
 #include "Report.h"
 #include "RollFloor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAction>
@@ -27,7 +28,7 @@ using namespace kestrine::bench;
 namespace {
 
 constexpr int passes = 500;
-constexpr int rounds = 40;
+constexpr int rounds = 100;
 constexpr int manyDice = 3000;
 
 const QColor teal = colourFromBgr(windowBackground);
@@ -153,33 +154,26 @@ int main(int argc, char* argv[]) {
             QGuiApplication::sync();
         });
     };
-    MinimumTime lineEdit1, minimal1, program1, lineEdit3000, program3000;
+    // Each round runs the floor before the program and again after it, timed apart: how far
+    // the two fastest floors differ is how finely this platform tells times apart here.
+    MinimumTime lineEdit1[2], minimal1, program1, lineEdit3000[2], program3000;
     program.count->setText(QStringLiteral("1"));
     for (int round = 0; round < rounds; ++round) {
-        // The program goes last in one round and first in the next: whichever runs after
-        // another may find the window system still busy, or warmed up, by it.
-        if (round % 2 == 1) {
-            timeToTheScreen(program1, [&] { program.quickRoll(); });
-        }
-        timeToTheScreen(lineEdit1, [&] { floors.quickRoll(floors.box, 1); });
+        timeToTheScreen(lineEdit1[0], [&] { floors.quickRoll(floors.box, 1); });
+        timeToTheScreen(program1, [&] { program.quickRoll(); });
+        timeToTheScreen(lineEdit1[1], [&] { floors.quickRoll(floors.box, 1); });
         timeToTheScreen(minimal1, [&] { floors.quickRoll(floors.minimal, 1); });
-        if (round % 2 == 0) {
-            timeToTheScreen(program1, [&] { program.quickRoll(); });
-        }
     }
     program.window.findChild<QAction*>(QStringLiteral("ShowActual"))->trigger();
     program.count->setText(QString::number(manyDice));
+    const auto floor3000 = [&] {
+        floors.quickRoll(floors.box, manyDice);
+        floors.showLine();
+    };
     for (int round = 0; round < rounds; ++round) {
-        if (round % 2 == 1) {
-            timeToTheScreen(program3000, [&] { program.quickRoll(); });
-        }
-        timeToTheScreen(lineEdit3000, [&] {
-            floors.quickRoll(floors.box, manyDice);
-            floors.showLine();
-        });
-        if (round % 2 == 0) {
-            timeToTheScreen(program3000, [&] { program.quickRoll(); });
-        }
+        timeToTheScreen(lineEdit3000[0], floor3000);
+        timeToTheScreen(program3000, [&] { program.quickRoll(); });
+        timeToTheScreen(lineEdit3000[1], floor3000);
     }
     if (!program.window.findChild<QLineEdit*>(QStringLiteral("ActualDiceRollsText"))
              ->text()
@@ -187,11 +181,19 @@ int main(int argc, char* argv[]) {
         qFatal("the 3000-dice roll did not happen");
     }
 
-    reportFigure("Quick roll, 1 die" + platform, program1.nanoseconds() / 1e6,
-                 lineEdit1.nanoseconds() / 1e6, "ms", Target::AtMost, 1.25);
+    // The floor is the faster of its two; the program is level with it down to their ratio.
+    const auto report = [&platform](const std::string& figure, const MinimumTime& program,
+                                    const MinimumTime(&floor)[2], double target) {
+        const double first = floor[0].nanoseconds() / 1e6;
+        const double second = floor[1].nanoseconds() / 1e6;
+        const double best = std::min(first, second);
+        reportFigure(figure + platform, program.nanoseconds() / 1e6, best, "ms", Target::AtMost,
+                     target, best / std::max(first, second));
+        reportInformation("  the floor again" + platform, second, first, "ms");
+    };
+    report("Quick roll, 1 die", program1, lineEdit1, 1.25);
     reportInformation("  against a minimal widget" + platform, program1.nanoseconds() / 1e6,
                       minimal1.nanoseconds() / 1e6, "ms");
-    reportFigure("Quick roll, 3000 dice, shown" + platform, program3000.nanoseconds() / 1e6,
-                 lineEdit3000.nanoseconds() / 1e6, "ms", Target::AtMost, 1.5);
+    report("Quick roll, 3000 dice, shown", program3000, lineEdit3000, 1.5);
     return 0;
 }
