@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -49,24 +50,41 @@ std::unique_ptr<RandomSource> entropySeeded(Clock& clock) {
 
 } // namespace
 
+// The fonts of the window's boxes.
+struct DieRollMain::BoxFonts {
+    QFont count = fontOf("Arial", 14.25, false);
+    QFont result = fontOf("Times New Roman", 18, true);
+    QFont line = fontOf("Times New Roman", 12, true);
+};
+
 DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* reporter)
     : random_(random ? std::move(random) : entropySeeded(clock_)),
       reporter_(reporter ? reporter : &messageBox_), behaviour_(*this, *random_) {
-    // The die pictures are read first, on another thread, while the window builds the rest.
-    QStringList dice;
-    for (const DieSlot& slot : dieSlots) {
-        dice.append(pictureOf(slot));
-    }
-    const ScaledPicture::Ahead pictures = ScaledPicture::readAhead(dice, devicePixelRatioF());
-    setObjectName(QStringLiteral("DieRollMain"));
-    setWindowTitle(QStringLiteral("Orvenal Kestrine"));
+    // Start-up's two long tasks run side by side. Another thread reads the window's pictures:
+    // the icon first, whose reading has the toolkit load its image plugins (which the menu
+    // bar's style asks for as well), then the six dice. This one meanwhile loads the fonts: the
+    // first text measured loads the system's font database, the longest part of start-up.
+    const qreal ratio = devicePixelRatioF();
     // The installed icon's own pixels, at one size large enough for this screen: every picture
     // read costs start-up time, and a taskbar scales the icon to its own size anyway.
-    setWindowIcon(QIcon(devicePixelRatioF() > 1 ? QStringLiteral(":/icons/128.png")
-                                                : QStringLiteral(":/icons/48.png")));
+    const QString icon =
+        ratio > 1 ? QStringLiteral(":/icons/128.png") : QStringLiteral(":/icons/48.png");
+    QStringList pictures{icon};
+    for (const DieSlot& slot : dieSlots) {
+        pictures.append(ScaledPicture::resourceFor(pictureOf(slot), ratio));
+    }
+    const PicturesAhead ahead(pictures);
+    const BoxFonts fonts;
+    for (const QFont& used : {fonts.count, fonts.result, fonts.line, font()}) {
+        QFontMetrics(used).height();
+    }
+
+    setObjectName(QStringLiteral("DieRollMain"));
+    setWindowTitle(QStringLiteral("Orvenal Kestrine"));
     installAccessibility();
     buildMenus();
-    buildControls(pictures);
+    buildControls(ahead, fonts);
+    setWindowIcon(QIcon(QPixmap::fromImage(ahead.image(icon))));
     behaviour_.Form_Load();
     focusExitButton();
 }
@@ -125,7 +143,7 @@ void DieRollMain::menuClosed() {
     });
 }
 
-void DieRollMain::buildControls(const ScaledPicture::Ahead& pictures) {
+void DieRollMain::buildControls(const PicturesAhead& pictures, const BoxFonts& fonts) {
     const Twips twips(screen()->logicalDotsPerInch());
     const QColor background = colourFromBgr(windowBackground);
 
@@ -136,10 +154,6 @@ void DieRollMain::buildControls(const ScaledPicture::Ahead& pictures) {
     client->setPalette(colours);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-
-    const QFont countFont = fontOf("Arial", 14.25, false);
-    const QFont resultFont = fontOf("Times New Roman", 18, true);
-    const QFont lineFont = fontOf("Times New Roman", 12, true);
 
     std::vector<std::pair<int, QWidget*>> tabStops;
     const auto place = [&](QWidget* widget, const char* name, const Placement& at, int tabIndex) {
@@ -159,7 +173,7 @@ void DieRollMain::buildControls(const ScaledPicture::Ahead& pictures) {
         const QString kind = kindOf(slot);
 
         auto* count = new CountBox(TextBox::Border::None, background,
-                                   colourFromBgr(countTextColour), countFont, client);
+                                   colourFromBgr(countTextColour), fonts.count, client);
         count->setText(QStringLiteral("1"));
         count->setAccessibleName(QStringLiteral("Number of %1 dice").arg(kind));
         connect(count, &CountBox::doubleClicked, this, handle(slot.doubleClick));
@@ -171,7 +185,7 @@ void DieRollMain::buildControls(const ScaledPicture::Ahead& pictures) {
         place(picture, slot.picture, inColumn(pictureInColumn, column), -1);
 
         auto* result = new TextBox(TextBox::Border::Single, background,
-                                   colourFromBgr(settledColour), resultFont, client);
+                                   colourFromBgr(settledColour), fonts.result, client);
         result->setAccessibleName(QStringLiteral("%1 dice total").arg(capitalised(kind)));
         place(result, slot.resultBox, inColumn(resultBoxInColumn, column),
               firstResultTabIndex + column);
@@ -184,7 +198,7 @@ void DieRollMain::buildControls(const ScaledPicture::Ahead& pictures) {
     place(clear, "Clear", clearButton, clearTabIndex);
 
     auto* line = new TextBox(TextBox::Border::Single, background, colourFromBgr(lineTextColour),
-                             lineFont, client);
+                             fonts.line, client);
     line->setAccessibleName(QStringLiteral("Actual rolls"));
     place(line, boxName(Box::actualRolls()), actualRollsLine, actualRollsTabIndex);
 

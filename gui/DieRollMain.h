@@ -4,7 +4,7 @@
 #include "DieRollWindow.h"
 #include "ErrorReporter.h"
 #include "MainWindowBehaviour.h"
-#include "ScaledPicture.h"
+#include "PicturesAhead.h"
 #include "TechnicalSupport.h"
 
 #include <array>
@@ -52,7 +52,8 @@ public:
     void About_Click();
 
 private:
-    void buildControls(const ScaledPicture::Ahead& pictures);
+    struct BoxFonts;
+    void buildControls(const PicturesAhead& pictures, const BoxFonts& fonts);
     void buildMenus();
     void enterMenuBar();
     void menuClosed();

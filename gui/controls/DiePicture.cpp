@@ -7,7 +7,7 @@
 
 namespace kestrine {
 
-DiePicture::DiePicture(const QString& resource, QWidget* parent, ScaledPicture::Ahead ahead)
+DiePicture::DiePicture(const QString& resource, QWidget* parent, PicturesAhead ahead)
     : QWidget(parent), picture_(resource, std::move(ahead)) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,8 +1,8 @@
-// Pictures read ahead on another thread are the ones drawn, at the size for the screen's
-// ratio; a size that was not read ahead is read from its own pixels when first needed.
+// A picture is drawn from the pixels for the screen's ratio, and pictures read ahead on
+// another thread are taken from there, not read again.
 #include "ScaledPicture.h"
 
-#include <future>
+#include "PicturesAhead.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -12,6 +12,7 @@ using namespace kestrine;
 namespace {
 
 const QString die6 = QStringLiteral(":/pictures/die6.jpg");
+const QString die6Doubled = QStringLiteral(":/pictures/die6@2x.jpg");
 
 } // namespace
 
@@ -19,31 +20,28 @@ class ScaledPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void readsAheadTheSizeForTheRatio() {
-        for (const qreal ratio : {1.0, 1.5, 2.0}) {
-            const std::vector<ScaledPicture::Read> read =
-                ScaledPicture::readAhead({die6}, ratio).get();
-            QCOMPARE(read.size(), std::size_t{1});
-            const QString wanted = ratio > 1 ? QStringLiteral(":/pictures/die6@2x.jpg") : die6;
-            QCOMPARE(read[0].resource, wanted);
-            QVERIFY(!read[0].image.isNull());
-            QCOMPARE(read[0].image, QImage(wanted));
+    void drawsFromThePixelsForTheRatio() {
+        const struct {
+            qreal ratio;
+            QString resource;
+        } rows[] = {{1.0, die6}, {1.25, die6Doubled}, {1.5, die6Doubled}, {2.0, die6Doubled}};
+        for (const auto& row : rows) {
+            QCOMPARE(ScaledPicture::resourceFor(die6, row.ratio), row.resource);
+            const ScaledPicture picture(die6, PicturesAhead({die6}));
+            QCOMPARE(picture.pixels(row.ratio).toImage(),
+                     QPixmap::fromImage(QImage(row.resource)).toImage());
         }
     }
 
-    void drawsThePixelsReadAhead() {
-        // A stand-in for the designed size read ahead: one red pixel.
-        QImage red(1, 1, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        std::promise<std::vector<ScaledPicture::Read>> ahead;
-        ahead.set_value({{die6, red}});
-        const ScaledPicture picture(die6, ahead.get_future().share());
-
-        QCOMPARE(picture.pixels(1.0).size(), QSize(1, 1));
-        QCOMPARE(picture.pixels(1.0).toImage().pixelColor(0, 0), QColor(Qt::red));
-        // The doubled size was not read ahead: it comes from its own pixels.
-        QCOMPARE(picture.pixels(2.0).size(),
-                 QImage(QStringLiteral(":/pictures/die6@2x.jpg")).size());
+    // An image read ahead is the same image each time it is asked for (the same data, not a
+    // copy read again); one that was not is read on asking, a new one each time.
+    void readsAheadOnlyWhatItWasAskedFor() {
+        const PicturesAhead ahead({die6});
+        QCOMPARE(ahead.image(die6), QImage(die6));
+        QCOMPARE(ahead.image(die6).cacheKey(), ahead.image(die6).cacheKey());
+        QCOMPARE(ahead.image(die6Doubled), QImage(die6Doubled));
+        QVERIFY(ahead.image(die6Doubled).cacheKey() != ahead.image(die6Doubled).cacheKey());
+        QVERIFY(PicturesAhead().image(QStringLiteral(":/pictures/none.jpg")).isNull());
     }
 };
 
