@@ -6,7 +6,8 @@ set -euo pipefail
 extra_packages=(rolldice xvfb xauth weston qt6-wayland)
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
-cmake_options=(-DCMAKE_BUILD_TYPE=Release -DKESTRINE_BENCH=ON -DKESTRINE_TESTS=OFF)
+# Built as the program ships, with the set-up's build type: the figures are the users'.
+cmake_options=(-DKESTRINE_BENCH=ON -DKESTRINE_TESTS=OFF)
 source "$root/scripts/setup.sh"
 
 bench="$build/bench"
