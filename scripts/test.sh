@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# SPDX-FileCopyrightText: 2026 The Orvenal Kestrine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Installs what is missing, builds, and runs every test: the Linux program's, on this machine
+# and, from Debian 12, on Debian 13 too (in a root of it, see debian13.sh), then the Windows
+# program's (windows.sh).
+#   bash scripts/test.sh           everything
+#   bash scripts/test.sh linux     the Linux program's suite alone (what runs in the root)
 set -euo pipefail
+part="${1:-all}"
 # What the tests need beyond building and running the program.
 extra_packages=(
     libgtest-dev                  # tests of the dice logic
@@ -13,20 +21,34 @@ extra_packages=(
     desktop-file-utils appstream dpkg-dev file # checks of the desktop install and the .deb
 )
 cmake_options=(-DKESTRINE_TESTS=ON)
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$part" = linux ]; then
+    # A tree of its own for each Debian release, as each has its own Qt.
+    build="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-$codename"
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+ctest --test-dir "$build" -j2 --output-on-failure
+if [ "$part" = linux ]; then
+    exit 0
+fi
 
 # The dice logic must build and pass without Qt: build it once more with the windows left out,
 # where no Qt header is on the include path and no Qt library is linked.
 cmake -S "$root" -B "$root/build-logic" -G Ninja -DKESTRINE_GUI=OFF >/dev/null
 cmake --build "$root/build-logic" -j2
-ctest --test-dir "$root/build-logic" -j2 --output-on-failure | tail -n 3
-
-ctest --test-dir "$build" -j2 --output-on-failure
+ctest --test-dir "$root/build-logic" -j2 --output-on-failure
 
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset sanitizers >/dev/null
 cmake --build --preset sanitizers
 ctest --preset sanitizers
+
+# Debian 12 has Qt 6.4; Debian 13 has Qt 6.8, whose accessibility tells screen readers more:
+# the Linux suite runs on both.
+if [ "$codename" != trixie ]; then
+    bash "$root/scripts/debian13.sh" bash "$root/scripts/test.sh" linux
+fi
 
 # The Windows program: cross-built, its tests run under Wine, its installer tried there too.
 bash "$root/scripts/windows.sh"

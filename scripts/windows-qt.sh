@@ -11,9 +11,10 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 # Only what the program needs: Core, Gui and Widgets with the Windows and offscreen platforms,
 # JPEG and BMP pictures, and accessibility (UI Automation), which screen readers on Windows
-# depend on. Direct2D stays on: without it Qt 6.4 leaves out the DirectWrite font database
-# that the Windows platform needs. Debian's source lacks the tablet library, so tablet events
-# are off.
+# depend on. The program draws with Fusion, so the native Windows styles are left out; so is
+# the Direct2D platform, which would compile the Windows platform a second time (Direct2D
+# itself stays: DirectWrite's font database depends on it). Debian's source lacks the tablet
+# library, so tablet events are off.
 qt_options=(
     -static -static-runtime -release -qt-host-path /usr -xplatform win32-g++
     -nomake examples -nomake tests -nomake benchmarks
@@ -21,6 +22,7 @@ qt_options=(
     -no-opengl -no-dbus -no-icu -no-openssl -no-feature-sql -no-feature-network
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml
     -no-feature-tabletevent -no-feature-vulkan -no-feature-gif -no-feature-ico
+    -no-feature-direct2d1_1 -no-feature-style-windowsvista -no-feature-style-windows11
 )
 recipe=$( (echo "$qt_version" "${qt_options[*]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
@@ -31,23 +33,32 @@ if [ ! -f "$qt_windows/complete" ]; then
     if [ "$(id -u)" -ne 0 ]; then
         as_root=(sudo)
     fi
-    # Debian's sources: a source entry beside the binary one, for bookworm's main archive.
+    # Debian's sources: a source entry beside the binary one, for this release's main archive
+    # and its updates (a root made by debian13.sh has them already).
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         echo "Adding Debian's source archive to apt's sources"
+        release=$(. /etc/os-release && echo "$VERSION_CODENAME")
         printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
-            'Suites: bookworm bookworm-updates' 'Components: main' \
+            "Suites: $release $release-updates" 'Components: main' \
+            'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' '' \
+            'Types: deb-src' 'URIs: http://deb.debian.org/debian-security' \
+            "Suites: $release-security" 'Components: main' \
             'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
             "${as_root[@]}" tee /etc/apt/sources.list.d/kestrine-sources.sources >/dev/null
         "${as_root[@]}" apt-get update -qq
     fi
     work="$cache/qt6-windows-build-$recipe"
-    rm -rf "$work"
+    rm -rf "$work" "$qt_windows"
     mkdir -p "$work/build"
-    echo "Building Qt $qt_version for Windows once, into $qt_windows (about 30 minutes on 2 cores)"
+    echo "Building Qt $qt_version for Windows once, into $qt_windows (about 45 minutes on 2 cores)"
     # apt checks the files against the archive's signed index; the source package's own
     # signature needs a keyring that is not installed, which dpkg-source only warns about.
     (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" >/dev/null 2>&1 &&
         dpkg-source -x qt6-base_*.dsc source >/dev/null 2>&1)
+    # The exact source package it is built from is kept with it: whoever gets the program
+    # gets this source too.
+    mkdir -p "$qt_windows/source-package"
+    cp "$work"/qt6-base_* "$qt_windows/source-package/"
     (cd "$work/build" && "$work/source/configure" -prefix "$qt_windows" "${qt_options[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) ||

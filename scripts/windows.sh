@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# The Windows program, cross-built on Debian and proven under Wine: installs what is missing,
-# builds Qt for Windows once into a cache outside the clone (see windows-qt.sh), cross-builds
-# the program and its tests, runs the tests under Wine, and makes the installer and the zip.
+# SPDX-FileCopyrightText: 2026 The Orvenal Kestrine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows program, cross-built on Debian 13 and proven under Wine: installs what is
+# missing, builds Qt for Windows once into a cache outside the clone (see windows-qt.sh),
+# cross-builds the program and its tests, runs the tests under Wine, and makes the installer
+# and the zip.
 #   bash scripts/windows.sh          everything
-# The .exe, the installer and the zip land in build-windows/.
+# The .exe, the installer and the zip land in build-windows/. On an older Debian all of it runs
+# in a Debian 13 root (debian13.sh): Qt 6.8's Windows platform, which tells Windows screen
+# readers what they need, wants Debian 13's cross compiler and Qt tools, and its tests Wine 10.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
+    exec bash "$root/scripts/debian13.sh" bash "$root/scripts/windows.sh" "$@"
+fi
 build="$root/build-windows"
 
 packages=(

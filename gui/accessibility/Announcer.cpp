@@ -1,5 +1,7 @@
 #include "Announcer.h"
 
+#include <QAccessible>
+
 namespace kestrine {
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -12,10 +14,17 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::announce(const QString& words) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Told by the window the user is in: a screen reader presents what its foreground window
+    // announces.
+    QAccessibleAnnouncementEvent announcement(window(), words);
+    QAccessible::updateAccessibility(&announcement);
+#else
     setAccessibleName(words);
     // Hiding and showing again sends the "showing" state change that screen readers speak.
     hide();
     show();
+#endif
 }
 
 } // namespace kestrine

@@ -22,7 +22,12 @@ waitFor() {
     done
     return 1
 }
-windowNamed() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# The program's own window of that name. A window manager may draw frames from a process of
+# its own, each frame named as the window it frames (mutter from 48 on): with the program's
+# process known, only its windows count.
+windowNamed() {
+    xdotool search --onlyvisible ${pid:+--pid "$pid"} --name "^$1\$" 2>/dev/null | head -n 1
+}
 hasWindow() { [ -n "$(windowNamed "$1")" ]; }
 isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }

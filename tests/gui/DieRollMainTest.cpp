@@ -52,6 +52,42 @@ public:
     QList<QPair<QString, QColor>> paints;
 };
 
+// What assistive technology is told while it lives, in order, both ways a window tells what
+// nobody sees: the words of every announcement (Qt 6.8 on), and the name of the notification
+// each time it starts showing. Words told both ways would be heard twice, and are recorded
+// twice.
+class Told : public QObject {
+public:
+    explicit Told(QWidget* notification) : previous_(QAccessible::installUpdateHandler(record)) {
+        current = this;
+        notification->installEventFilter(this);
+    }
+    ~Told() override {
+        QAccessible::installUpdateHandler(previous_);
+        current = nullptr;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            words.append(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        }
+        return false;
+    }
+    QStringList words;
+
+private:
+    static void record(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            current->words.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        }
+#else
+        Q_UNUSED(event);
+#endif
+    }
+    static inline Told* current = nullptr;
+    QAccessible::UpdateHandler previous_;
+};
+
 } // namespace
 
 class DieRollMainTest : public QObject {
@@ -548,34 +584,36 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
-    // The focus stays on Exit, so a screen reader that follows it is told each settled total
-    // by a notification nobody sees.
+    // The focus stays on Exit, so a screen reader that follows it is told each settled total,
+    // once, and none of the grey ones in between.
     void settledTotalsAreAnnounced() {
         ShownMainWindow main;
-        QWidget* announcer = main.child("Announcer");
-        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
-        QCOMPARE(notification->role(), QAccessible::Notification);
+        Told told(main.child("Announcer"));
 
         QTest::keyClick(main.child("OK"), Qt::Key_6);
-        QCOMPARE(notification->text(QAccessible::Name),
-                 QStringLiteral("Six-sided dice: ") + main.box("die6result")->text());
-        QVERIFY(announcer->isVisible());
-        QCOMPARE(announcer->size(), QSize(0, 0));
+        QCOMPARE(told.words, QStringList{"Six-sided dice: " + main.box("die6result")->text()});
         QCOMPARE(QApplication::focusWidget(), main.child("OK"));
 
+        told.words.clear();
         main.child<QAction>("ShowActual")->trigger();
         main.child<QAction>("QuickRolling")->trigger();
         QTest::mouseClick(main.child("die12"), Qt::LeftButton);
-        QCOMPARE(
-            notification->text(QAccessible::Name),
-            QStringLiteral("Twelve-sided dice: %1. %2")
-                .arg(main.box("die12result")->text(), main.box("ActualDiceRollsText")->text()));
+        QCOMPARE(told.words, QStringList{QStringLiteral("Twelve-sided dice: %1. %2")
+                                             .arg(main.box("die12result")->text(),
+                                                  main.box("ActualDiceRollsText")->text())});
+
+        // The same total again is told again: no dice, a total of 0 each time.
+        told.words.clear();
+        main.box("die4num")->setText(QStringLiteral("0"));
+        QTest::keyClick(main.child("OK"), Qt::Key_4);
+        QTest::keyClick(main.child("OK"), Qt::Key_4);
+        QCOMPARE(told.words, QStringList(2, QStringLiteral("Four-sided dice: 0. 0d4: ")));
 
         // A refused roll is reported by its message box, not announced.
-        const QString before = notification->text(QAccessible::Name);
+        told.words.clear();
         main.box("die8num")->setText(QStringLiteral("x"));
         QTest::mouseClick(main.child("die8"), Qt::LeftButton);
-        QCOMPARE(notification->text(QAccessible::Name), before);
+        QCOMPARE(told.words, QStringList{});
     }
 
     void pictureIsAButtonThatRollsForAssistiveTechnology() {

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvenal Kestrine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs a command in a Debian 13 root kept in the cache outside the clone, with the clone and
+# the cache at the same paths as outside, so that a Debian 12 machine can build with what only
+# Debian 13 has (Qt 6.8, mingw-w64 12, Wine 10) and run the suite there too.
+#   bash scripts/debian13.sh COMMAND [ARG...]
+# The root is made once with mmdebstrap (a minimal system with Debian 13's binary and source
+# archives); what a command needs it installs there itself, as it would on a Debian 13 machine,
+# and that stays for the next run. A changed recipe makes a new root beside the old one.
+# Entering it needs root: as another user this goes through sudo. Every process started in it
+# ends with the command.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
+mkdir -p "$cache"
+cache="$(cd "$cache" && pwd)"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+
+archive=http://deb.debian.org/debian
+sources=(
+    "deb $archive trixie main" "deb $archive trixie-updates main"
+    "deb http://deb.debian.org/debian-security trixie-security main"
+    "deb-src $archive trixie main" "deb-src $archive trixie-updates main"
+    "deb-src http://deb.debian.org/debian-security trixie-security main"
+)
+recipe=$(printf '%s\n' minbase "${sources[@]}" | sha256sum | cut -c1-12)
+system="$cache/debian13-$recipe"
+
+if [ ! -f "$system/complete" ]; then
+    if ! command -v mmdebstrap >/dev/null; then
+        echo "Installing: mmdebstrap"
+        "${as_root[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq \
+            --no-install-recommends mmdebstrap >/dev/null
+    fi
+    echo "Making a Debian 13 root in $system (a few minutes, once)"
+    "${as_root[@]}" rm -rf "$system"
+    "${as_root[@]}" mmdebstrap --quiet --mode=root --variant=minbase \
+        --aptopt='APT::Install-Recommends "false"' --dpkgopt='path-exclude=/usr/share/man/*' \
+        trixie "$system" "${sources[@]}"
+    "${as_root[@]}" touch "$system/complete"
+fi
+
+# A mount namespace of its own, so that the mounts go with the command, and a process
+# namespace, so that whatever the command left running (X servers, Wine's server) ends too.
+# shellcheck disable=SC2016
+"${as_root[@]}" unshare --mount --propagation private --pid --fork -- bash -c '
+    set -euo pipefail
+    system=$1 clone=$2 cache=$3 home=$4
+    shift 4
+    mkdir -p "$system$clone" "$system$cache" "$system$home"
+    mount --rbind /dev "$system/dev"
+    mount -t proc proc "$system/proc"
+    mount --rbind /sys "$system/sys"
+    mount -t tmpfs tmpfs "$system/tmp"
+    mount -t tmpfs tmpfs "$system/run"
+    mount --bind "$clone" "$system$clone"
+    mount --bind "$cache" "$system$cache"
+    cp /etc/resolv.conf "$system/etc/resolv.conf"
+    cd "$clone"
+    exec chroot "$system" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME="$home" LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" KESTRINE_CACHE="$cache" \
+        DEBIAN_FRONTEND=noninteractive bash -c "cd \"\$0\" && exec \"\$@\"" "$clone" "$@"
+' kestrine-debian13 "$system" "$root" "$cache" "$HOME" "$@"
