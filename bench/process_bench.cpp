@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole processes, started side by side in turns:
 // - start-up to the first painted frame, and peak resident memory, of the program's window
 //   against a window of the same size showing one line of text in the program's fonts;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nanoseconds per die through RollDice, against the floor: the same line of dice, written on
 // its own the fastest known way.
 #include "Generator.h"

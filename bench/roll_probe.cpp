@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rolls ROLLS x COUNTdFACES through the program's roll routine and prints every roll's line
 // with all its dice ("3d6: 4 + 2 + 6 = 12"), as a command-line dice roller prints each roll:
 //   roll_probe ROLLS COUNT FACES

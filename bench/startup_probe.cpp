@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Started by process_bench: shows either the program's main window, as the program starts it,
 // or a window of the same size with one line of text in the program's fonts (the least any
 // window showing the program's text can do), and reports when its first frame is painted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A quick roll on the real main window, on whatever platform Qt runs on (offscreen, xcb,
 // wayland), against the least the same visible work can cost with the same toolkit:
 //   - 500 x (set the text, repaint) of an ordinary editable box: a frameless opaque line edit

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-building for 64-bit Windows on Debian with the mingw-w64 compilers that use POSIX
 # threads (Qt needs std::thread and friends). Used for Qt itself and for the program.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the benchmarks, and runs them all. Every figure is printed
 # with a floor measured in the same run and their ratio; a summary says which targets hold,
 # and names any floor that a figure beats, since a floor is the least its work can cost.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 The Orvenal Kestrine developers
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Runs a command in a Debian 13 root kept in the cache outside the clone, with the clone and

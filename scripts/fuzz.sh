@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes the text-to-number conversions with libFuzzer for a bounded time:
 #   bash scripts/fuzz.sh [SECONDS]      (default 60)
 # Installs clang and its fuzzing runtime if missing (apt-get, via sudo unless root). Inputs

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the README's screenshots of both windows: the real program under Xvfb, driven with
 # xdotool, captured with ImageMagick (apt-get install imagemagick). Run after a build.
 set -euo pipefail

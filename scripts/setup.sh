@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building and running the program need and is not there yet, then configures
 # and builds. Installing needs root: as another user it goes through sudo. Sourced by the
 # other scripts, which may ask for more packages (extra_packages) and CMake options.

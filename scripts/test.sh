@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 The Orvenal Kestrine developers
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs what is missing, builds, and runs every test: the Linux program's, on this machine
@@ -18,15 +18,27 @@ extra_packages=(
     python3-gi gir1.2-wnck-3.0    #   with the taskbar's view of the windows (libwnck)
     dbus-daemon at-spi2-core python3-pyatspi # what a screen reader meets, on the AT-SPI bus
     weston qt6-wayland            # the window tests on Wayland, under a headless compositor
-    desktop-file-utils appstream dpkg-dev file # checks of the desktop install and the .deb
+    desktop-file-utils appstream dpkg-dev file lintian # checks of the desktop install and the .deb
 )
 cmake_options=(-DKESTRINE_TESTS=ON)
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+# Every file says its licence, as REUSE has it: Debian's reuse reads REUSE.toml from Debian 13
+# on, so the check runs there (from Debian 12, in the root of Debian 13 below).
+if [ "$codename" = trixie ]; then
+    extra_packages+=(reuse git)
+fi
 if [ "$part" = linux ]; then
     # A tree of its own for each Debian release, as each has its own Qt.
     build="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-$codename"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+if [ "$codename" = trixie ]; then
+    # Files ignored by git are not the project's: reuse asks git, which must trust the clone
+    # whoever owns it.
+    GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$root" \
+        reuse --root "$root" lint
+fi
 
 ctest --test-dir "$build" -j2 --output-on-failure
 if [ "$part" = linux ]; then

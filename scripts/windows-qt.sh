@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Qt 6 base for 64-bit Windows, static, from Debian's own source package of the same
 # version as Debian's Qt, into a cache outside the clone. Built once: later runs find it and
 # go on at once. The cache's name holds a hash of the recipe (Qt's version, the configure

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Wine prefix for the Windows program's tests, made once in the cache beside the Windows Qt:
 # 64-bit, quiet, and with Arial and Times New Roman mapped to their Liberation twins, since
 # Debian's Wine finds no fonts of those names (on Windows itself the real fonts are used).

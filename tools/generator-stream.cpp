@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the dice generator's raw output to standard output, without end, for statistical
 // batteries such as dieharder:  generator-stream [DRAWS] | dieharder -a -g 200
 //

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: the program under Program Files, a Start menu entry, an uninstaller
 ; and an entry in Apps & features, with the licence beside the program.
 ;   makensis -DVERSION=... -DEXE=... -DLICENCE=... -DOUT=... installer.nsi

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One die on a pale backdrop, lit like a small product photograph.
 // Render with +W/+H and Declare=Faces=N (4, 6, 8, 10, 12 or 20).
 #version 3.7;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Re-makes the program's pictures from the scenes and texts in this folder. The made images
 # are committed, so building the program needs neither POV-Ray nor ImageMagick:
 #   apt-get install povray povray-includes imagemagick fonts-liberation && bash make-pictures.sh

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Are the dice fair? Chi-square goodness-of-fit tests of rolls made through RollDice, with a
 // fixed seed and a clock that moves as a real one would, at significance 0.001.
 #include "FakeWindow.h"

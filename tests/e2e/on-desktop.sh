@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a desktop as Linux users have it, inside an X server (xvfb-run): a window
 # manager and a session bus, on which the accessibility bus starts when asked for.
 #   [WINDOW_MANAGER=openbox|kwin|mutter] on-desktop.sh COMMAND...

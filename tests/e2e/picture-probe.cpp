@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tells from a capture of the main window which pixels its die pictures were drawn from:
 //   picture-probe CAPTURE.ppm SCALE
 // prints one line per die, "die6 doubled" or "die6 designed", by comparing each picture as

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Drives the real program on a real X server with real input, under a real window manager,
 # as a user of a desktop would. Run inside xvfb-run, through on-desktop.sh:
 #   scenario.sh PROGRAM XPROBE PICTURE_PROBE [SCALE]

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program as a screen reader meets it: through AT-SPI, the accessibility bus that Orca
 listens on, while a user works the keyboard (xdotool) on a desktop with a window manager.
 Run inside an X session with the accessibility bus up:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the end-to-end scripts share, sourced by them: reporting steps, failing with what the
 # program printed, waiting for a condition, and finding windows as a user sees them.
 # A script sets pid (the program's process) and may set log (where the program writes).

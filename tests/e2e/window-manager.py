@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """How a desktop's taskbar sees a window, through libwnck (the library behind the XFCE and
 MATE taskbars):  window-manager.py TITLE
 prints  in_taskbar=0|1 frame=X,Y,WIDTH,HEIGHT  for the window of that title, frame included."""

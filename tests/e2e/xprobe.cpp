@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A user's view of a window on a real X server, for the end-to-end test:
 //   xprobe pixels WINDOW RRGGBB   how many pixels of the window show about that colour
 //   xprobe close WINDOW           asks the window to close, as its frame's close button does

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the conversions that read what people type into count boxes. The
 // input bytes are taken as 16-bit characters, as the windows hand them over.
 #include "Conversions.h"

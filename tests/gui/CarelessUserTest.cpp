@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A careless user at the real main window: thousands of random actions from a fixed seed,
 // and after every one the checks that must always hold.
 #include "Conversions.h"

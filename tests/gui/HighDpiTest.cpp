@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows on a screen scaled to 150 % or 200 %, by Qt's scale factor or by the system's
 // own setting (run with SCREEN_SCALE set to what the scale comes to): the layout scales as a
 // whole, and the pictures are drawn from their doubled pixels.

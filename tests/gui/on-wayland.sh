@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on Qt's Wayland platform, under weston with its headless backend. The pixman
 # renderer hands buffers back as soon as it has them; with no renderer weston holds them until
 # its next frame, and every repaint waits for one:

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the program from a build tree into a scratch prefix and packs it as a .deb, then
 # checks what a desktop needs: everything in its standard place and valid, the package's
-# dependencies declared, and the program starting from its installed path.
+# dependencies declared, the package as Debian's lintian wants it (no error, no warning), and
+# the program starting from its installed path.
 #   check-install.sh BUILD_DIR
 set -uo pipefail
 
@@ -51,7 +55,7 @@ pngSize() { # the width and height stored in a PNG's header
 prefix="$scratch/prefix"
 check "cmake --install puts the program in place" cmake --install "$build" --prefix "$prefix"
 id=example.orvenal.Kestrine
-check "the executable is in bin" test -x "$prefix/bin/orvenal-kestrine"
+check "the executable is in games" test -x "$prefix/games/orvenal-kestrine"
 check "the menu entry passes desktop-file-validate" \
     desktop-file-validate "$prefix/share/applications/$id.desktop"
 check "the metainfo passes appstreamcli validate" \
@@ -68,10 +72,17 @@ for needed in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
     check "the package depends on $needed" grep -q "$needed" <<<"$depends"
 done
 contents=$(dpkg-deb -c "$deb" 2>/dev/null)
-for path in usr/bin/orvenal-kestrine usr/share/applications/$id.desktop \
-    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png; do
+for path in usr/games/orvenal-kestrine usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
+    usr/share/man/man6/orvenal-kestrine.6.gz usr/share/doc/orvenal-kestrine/copyright; do
     check "the package holds /$path" grep -q "\./$path\$" <<<"$contents"
 done
+
+# lintian prints its findings on standard output: shown whole when it fails.
+lintianSays() {
+    lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 || { cat "$scratch/lintian" >&2; return 1; }
+}
+check "lintian finds no error and no warning in the package" lintianSays
 
 # Unpacked where it installs, the program starts on an X server, shows its window, and ends
 # cleanly when the window is closed.
@@ -79,7 +90,7 @@ root="$scratch/root"
 check "the package unpacks" dpkg-deb -x "$deb" "$root"
 check "the installed program shows its window and ends when it is closed" \
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    bash "${BASH_SOURCE[0]}" --start-and-close "$root/usr/bin/orvenal-kestrine" \
+    bash "${BASH_SOURCE[0]}" --start-and-close "$root/usr/games/orvenal-kestrine" \
     "$build/tests/e2e/xprobe"
 
 if [ "$failures" -ne 0 ]; then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command with Wine's screen at the given dots per inch (96 is 100 %, 192 is 200 %), the
 # system setting a Windows user changes to scale the display, and puts the setting back after:
 #   at-dpi.sh DPI COMMAND...

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows packages. The portable zip: the program and its licence, nothing else. The
 # installer under Wine, as a user's silent install and uninstall would go: the program and its
 # licence in Program Files with a Start menu entry and an Apps & features entry; the installed

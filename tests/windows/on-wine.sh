@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on Wine in the current X server, with a Wine server of its own: Wine takes
 # the size of the screen from the display its server started on, and keeps it while the server
 # runs, so a server left from another X server (or from none: 1024 × 768) would shrink the

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Windows program as a file: one GUI program that needs nothing beside it, with its icon,
 version information and a manifest that declares per-monitor DPI awareness built in.
     program.py PROGRAM.exe VERSION SYSTEM32

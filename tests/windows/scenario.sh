@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows program under Wine, on Wine's own Windows platform, driven with real input on a
 # desktop with a window manager (run through on-desktop.sh, in the tests' Wine prefix):
 #   scenario.sh PROGRAM.exe XPROBE PICTURE_PROBE.exe [SCALE]

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Orvenal Kestrine developers
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A screen reader's first contact with a window, made as UI Automation clients make it: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows: the window manager is the system itself, which tells a window's frame as soon as
 // the window exists, and keeps a tool window out of the taskbar by its style alone.
 #include "WindowSystem.h"

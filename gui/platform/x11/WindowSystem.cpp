@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Linux desktops: on X11 the window manager is asked through libxcb; on Wayland, which
 // lets a client ask none of these things, nothing is asked.
 #include "WindowSystem.h"
