@@ -7,7 +7,8 @@
 # cross-builds the program and its tests, runs the tests under Wine, and makes the installer
 # and the zip.
 #   bash scripts/windows.sh          everything
-# The .exe, the installer and the zip land in build-windows/. On an older Debian all of it runs
+# The .exe, the installer and the zip land in build-windows/, with the complete source of the
+# .exe beside them: the program's own and Debian's source package of the Qt linked in. On an older Debian all of it runs
 # in a Debian 13 root (debian13.sh): Qt 6.8's Windows platform, which tells Windows screen
 # readers what they need, wants Debian 13's cross compiler and Qt tools, and its tests Wine 10.
 set -euo pipefail
@@ -24,7 +25,8 @@ packages=(
     wine wine64 fonts-liberation      # the Windows program's tests, under Wine
     xvfb xauth xdotool openbox x11-utils python3-gi gir1.2-wnck-3.0 # on a desktop, for real,
     g++ libx11-dev                    #   with the end-to-end tests' X probe
-    nsis zip unzip python3-pefile     # the installer, the portable zip, checks of the .exe
+    nsis zip unzip python3-pefile     # the installer, the portable zip, checks of the .exe,
+    git                               #   and the program's source beside them
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -80,21 +82,32 @@ mkdir -p "$package"
 x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/orvenal-kestrine.exe"
 /usr/bin/python3 "$wine_tests/program.py" "$package/orvenal-kestrine.exe" "$version" \
     "$WINEPREFIX/drive_c/windows/system32"
-# The licence: the program's terms, then the licences of what is linked into it (Qt, with the
-# libraries it bundles, and the MinGW-w64 runtime), in full, with Windows' line ends.
+# The licence: the program's terms and where its source is, then the licences and notices of
+# what is linked into it (Qt, with the libraries it bundles, GCC's runtime and MinGW-w64's), in
+# full, with Windows' line ends.
 {
-    sed -e "s/@QT_VERSION@/$qt_version/" \
+    sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/$qt_version/" \
         -e "s/@MINGW_VERSION@/$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)/" \
+        -e "s/@GCC_VERSION@/$(dpkg-query -W -f='${Version}' gcc-mingw-w64-base)/" \
         "$root/packaging/windows/licence.txt"
-    for part in "GNU Lesser General Public License, version 3:/usr/share/common-licenses/LGPL-3" \
-        "GNU General Public License, version 3:/usr/share/common-licenses/GPL-3" \
+    for part in "GNU General Public License, version 3:/usr/share/common-licenses/GPL-3" \
+        "GNU Lesser General Public License, version 3:/usr/share/common-licenses/LGPL-3" \
         "Qt and the libraries it bundles:/usr/share/doc/qt6-base-dev/copyright" \
+        "GCC's runtime libraries:/usr/share/doc/gcc-mingw-w64-base/copyright" \
         "The MinGW-w64 runtime:/usr/share/doc/mingw-w64-x86-64-dev/copyright"; do
         title=${part%%:*}
         printf '\n\n%s\n%s\n\n' "$title" "${title//?/-}"
         cat "${part#*:}"
     done
 } | sed 's/$/\r/' >"$package/LICENSE.txt"
+# The complete source of the .exe beside the packages: the program's, as built (the commit,
+# with any change not yet committed), and Debian's source package of the Qt linked in.
+rm -f "$build"/orvenal-kestrine-*-source.tar.gz "$build"/qt6-base_*
+git_here=(git -c safe.directory="$root" -C "$root")
+"${git_here[@]}" archive --format=tar.gz --prefix="orvenal-kestrine-$version/" \
+    -o "$build/orvenal-kestrine-$version-source.tar.gz" \
+    "$("${git_here[@]}" stash create 2>/dev/null | grep . || echo HEAD)"
+cp "$qt_windows"/source-package/qt6-base_* "$build/"
 installer="$build/orvenal-kestrine-$version-setup.exe"
 makensis -V2 -DVERSION="$version" -DEXE="$package/orvenal-kestrine.exe" \
     -DLICENCE="$package/LICENSE.txt" -DOUT="$installer" "$root/packaging/windows/installer.nsi"
@@ -103,5 +116,5 @@ rm -f "$zip"
 (cd "$package" && zip -q -9 "$zip" orvenal-kestrine.exe LICENSE.txt)
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     bash "$root/tests/e2e/on-desktop.sh" bash "$wine_tests/on-wine.sh" \
-    bash "$wine_tests/installer.sh" "$installer" "$zip"
-echo "Made $build/orvenal-kestrine.exe, $installer and $zip"
+    bash "$wine_tests/installer.sh" "$installer" "$zip" "$build"
+echo "Made $build/orvenal-kestrine.exe, $installer and $zip, with their source beside them"

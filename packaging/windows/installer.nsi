@@ -1,7 +1,8 @@
 ; SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: the program under Program Files, a Start menu entry, an uninstaller
-; and an entry in Apps & features, with the licence beside the program.
+; The Windows installer: the licence on a page of its own first, then the program under Program
+; Files, a Start menu entry, an uninstaller and an entry in Apps & features, with the licence
+; beside the program.
 ;   makensis -DVERSION=... -DEXE=... -DLICENCE=... -DOUT=... installer.nsi
 ; Installs silently with /S; the uninstaller takes /S too and removes all it added.
 Unicode true
@@ -19,6 +20,11 @@ InstallDir "$PROGRAMFILES64\${NAME}"
 Icon "${__FILEDIR__}/orvenal-kestrine.ico"
 UninstallIcon "${__FILEDIR__}/orvenal-kestrine.ico"
 
+; The GPL asks nothing of whoever only runs the program, so the page tells rather than asks
+; for agreement: its button goes on.
+LicenseData "${LICENCE}"
+LicenseText "Orvenal Kestrine is free software. The licence says what you may do with it, and where its source is." "&Next >"
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm

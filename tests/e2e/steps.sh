@@ -29,7 +29,7 @@ waitFor() {
 # its own, each frame named as the window it frames (mutter from 48 on): with the program's
 # process known, only its windows count.
 windowNamed() {
-    xdotool search --onlyvisible ${pid:+--pid "$pid"} --name "^$1\$" 2>/dev/null | head -n 1
+    xdotool search --all --onlyvisible ${pid:+--pid "$pid"} --name "^$1\$" 2>/dev/null | head -n 1
 }
 hasWindow() { [ -n "$(windowNamed "$1")" ]; }
 isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }

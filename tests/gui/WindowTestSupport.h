@@ -57,7 +57,12 @@ struct ShownMainWindow {
     explicit ShownMainWindow(std::unique_ptr<RandomSource> random = nullptr)
         : window(std::move(random), &reporter) {
         window.show();
+        // Qt's own activation, not the platform's: a Wayland compositor activates no window
+        // at a client's request. Deprecated from Qt 6.5 for programs, not for tests.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(&window);
+        QT_WARNING_POP
         // Without it every check after would test a window nobody can see or use (as when
         // the platform could not make the window at all), and could pass.
         if (!QTest::qWaitForWindowActive(&window)) {

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
-
-# The Windows packages. The portable zip: the program and its licence, nothing else. The
-# installer under Wine, as a user's silent install and uninstall would go: the program and its
-# licence in Program Files with a Start menu entry and an Apps & features entry; the installed
-# program starting, showing its window and ending on Exit; the uninstaller leaving nothing.
+#
+# The Windows packages. The licence: the program's own terms first, then the notices of what
+# is linked in, with no offer left to keep, for the complete source lies beside the packages
+# (the program's, and Debian's source package of Qt, whole). The portable zip: the program and
+# its licence, nothing else. The installer under Wine: its licence page first, as a user who
+# starts it sees it; then a user's silent install and uninstall: the program and its licence
+# in Program Files with a Start menu entry and an Apps & features entry; the installed program
+# starting, showing its window and ending on Exit; the uninstaller leaving nothing.
 # Run on an X server with a window manager (on-desktop.sh), in the tests' Wine prefix:
-#   installer.sh INSTALLER ZIP
+#   installer.sh INSTALLER ZIP DIRECTORY       (where the packages and their source are)
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 installer=$1
 zip=$2
+directory=$3
+version=1.0.0
 program_files="$WINEPREFIX/drive_c/Program Files/Orvenal Kestrine"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvenalKestrine'
@@ -31,6 +36,39 @@ gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! wine reg query "
 
 check "the zip holds the program and its licence" \
     test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt orvenal-kestrine.exe "
+
+licence=$(unzip -p "$zip" LICENSE.txt | tr -d '\r')
+check "the licence starts with the program's own: the GPL, version 3 or later" \
+    grep -q "either version 3$" <<<"$(head -n 6 <<<"$licence")"
+for notice in "GNU Lesser General Public License" "GCC Runtime Library Exception" \
+    "The MinGW-w64 runtime" "Qt and the libraries it bundles" "harfbuzz"; do
+    check "the licence carries $notice" grep -qi "$notice" <<<"$licence"
+done
+check "the licence leaves no offer to keep" eval '! grep -qiE "on request|all rights reserved" <<<"$licence"'
+
+# The source of the .exe beside the packages: the program's with the recipes that built it and
+# Qt, and Qt's source package, each of its files as its description lists it.
+sourceHolds() { tar -tzf "$directory/orvenal-kestrine-$version-source.tar.gz" | grep -qx "orvenal-kestrine-$version/$1"; }
+for file in main.cpp scripts/windows-qt.sh scripts/windows.sh LICENSES/GPL-3.0-or-later.txt; do
+    check "the program's source beside the packages holds $file" sourceHolds "$file"
+done
+qtSourceWhole() {
+    local dsc sum size name
+    dsc=$(ls "$directory"/qt6-base_*.dsc) || return 1
+    grep -q "$(basename "$dsc" .dsc)" <<<"$licence" || return 1
+    sed -n '/^Checksums-Sha256:/,/^[^ ]/p' "$dsc" | grep '^ ' | while read -r sum size name; do
+        echo "$sum  $directory/$name"
+    done | sha256sum --check --strict
+}
+check "Qt's source package beside the packages is the licence's, and whole" qtSourceWhole
+
+# Started as a user starts it, the installer shows the licence first.
+wine "$installer" &
+pid=$!
+check "the installer opens on its licence page" waitFor 60 hasWindow "Orvenal Kestrine Setup: License Agreement"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
 
 wine "$installer" /S
 check "installs silently into Program Files" test -f "$program_files/orvenal-kestrine.exe"
