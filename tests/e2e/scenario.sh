@@ -99,7 +99,8 @@ kill -0 "$pid" 2>/dev/null || fail "closing the support window ended the program
 openSupport second
 
 # Exit, with the support window open: the main window goes, the program stays. Both windows
-# open in the centre, so the support window is moved off the Exit button first.
+# open in the centre (or, under mutter 48, both in the top left corner), so the support window
+# is moved off the Exit button first.
 moveAway
 xdotool mousemove --window "$main" "$(px 496)" $((menuBar + $(px 188))) click 1
 waitFor 10 eval '! hasWindow "Orvenal Kestrine"' || fail "Exit did not close the main window"

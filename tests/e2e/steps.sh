@@ -55,16 +55,21 @@ placedAsDesigned() {
     x=$((2 * x + w - screenWidth)) y=$((2 * y + h - screenHeight)) # twice the offsets
     ((x >= -off && x <= off && y >= -off && y <= off))
 }
-# Whether the support window's frame stands in the top left corner.
+# Whether the support window's frame stands in the bottom right corner of the screen, away
+# from where window managers put the main window (the centre, or the top left corner).
 inTheCorner() {
-    local x y w h
+    local x y w h screenWidth screenHeight
     view=$(taskbarView 'Technical Support') || return 1
     IFS=, read -r x y w h <<<"${view#*frame=}"
-    ((x <= 2 && y <= 2))
+    read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
+    ((x + w >= screenWidth - 2 && y + h >= screenHeight - 2))
 }
 # Moves the support window away, as a user would, so that its next opening must centre it
-# again; needs support set to the window.
+# again and it stands clear of the main window's Exit button; needs support set to the window.
 moveAway() {
-    xdotool windowmove "$support" 0 0
+    local screenWidth screenHeight
+    read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
+    # Far enough for any frame: the window manager keeps it on the screen.
+    xdotool windowmove "$support" "$screenWidth" "$screenHeight"
     waitFor 10 inTheCorner || fail "the support window did not move: $view"
 }

@@ -91,7 +91,7 @@ std::optional<QMargins> frameExtents(xcb_connection_t* x, QWidget* window) {
 }
 
 // Watches the X events for the window manager setting a window's frame extents, which it does
-// when it frames the window, and hands them on once.
+// when it frames the window, and hands them on once: the first extents that are not all zero.
 class FrameWatch final : public QAbstractNativeEventFilter {
 public:
     FrameWatch(xcb_connection_t* x, QWidget* window, std::function<void(const QMargins&)> framed)
@@ -114,6 +114,9 @@ public:
             return false;
         }
         const std::optional<QMargins> frame = window_ ? frameExtents(x_, window_) : std::nullopt;
+        if (window_ && (!frame || frame->isNull())) {
+            return false; // not framed yet (mutter 48 sets zeros first): the frame comes later
+        }
         QCoreApplication::instance()->removeNativeEventFilter(this);
         if (frame) {
             framed_(*frame);
@@ -188,7 +191,9 @@ std::optional<QMargins> frameBeforeMapping(QWidget* window) {
     const auto giveUp = std::chrono::steady_clock::now() + 200ms;
     do {
         if (const std::optional<QMargins> frame = frameExtents(x, window)) {
-            return frame;
+            // A frame of nothing is no answer: mutter from 48 on draws frames in a process of
+            // its own and answers with zeros until that has framed the window.
+            return frame->isNull() ? std::nullopt : frame;
         }
         std::this_thread::sleep_for(1ms);
     } while (std::chrono::steady_clock::now() < giveUp);
