@@ -5,7 +5,8 @@
 # Builds Qt 6 base for 64-bit Windows, static, from Debian's own source package of the same
 # version as Debian's Qt, into a cache outside the clone. Built once: later runs find it and
 # go on at once. The cache's name holds a hash of the recipe (Qt's version, the configure
-# options and the toolchain file), so a changed recipe builds afresh beside the old one.
+# options and the toolchain file's settings), so a changed recipe builds afresh beside the old
+# one.
 # Sourced by windows.sh once the cross compiler is there; sets qt_windows to the install.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,7 +28,8 @@ qt_options=(
     -no-feature-tabletevent -no-feature-vulkan -no-feature-gif -no-feature-ico
     -no-feature-direct2d1_1 -no-feature-style-windowsvista -no-feature-style-windows11
 )
-recipe=$( (echo "$qt_version" "${qt_options[*]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+# The toolchain's comments are not part of the recipe.
+recipe=$( (echo "$qt_version" "${qt_options[*]}"; grep -v '^#' "$toolchain") | sha256sum | cut -c1-12)
 cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
 qt_windows="$cache/qt6-windows-$recipe"
 

@@ -3,19 +3,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A Wine prefix for the Windows program's tests, made once in the cache beside the Windows Qt:
-# 64-bit, quiet, and with Arial and Times New Roman mapped to their Liberation twins, since
-# Debian's Wine finds no fonts of those names (on Windows itself the real fonts are used).
+# 64-bit, quiet, and with the Liberation fonts installed as Windows installs fonts (into its
+# Fonts folder, and named in the registry, where DirectWrite looks), and Arial and Times New
+# Roman mapped to them for GDI, since Debian's Wine has no fonts of those names (on Windows
+# itself the real fonts are there). A new Wine or a changed recipe makes a new prefix.
 # Sourced by windows.sh; sets WINEPREFIX. The tests run in it through tests/windows/on-wine.sh.
 set -euo pipefail
 cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
-export WINEPREFIX="$cache/wine-prefix"
+recipe=$( (wine --version; cat "${BASH_SOURCE[0]}") | sha256sum | cut -c1-12)
+export WINEPREFIX="$cache/wine-prefix-$recipe"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/complete" ]; then
-    rm -rf "$WINEPREFIX"
+    rm -rf "$cache"/wine-prefix*
     echo "Making a Wine prefix for the tests in $WINEPREFIX"
     wineboot --init >/dev/null 2>&1
     wineserver --wait
-    cp /usr/share/fonts/truetype/liberation/Liberation*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+    for file in /usr/share/fonts/truetype/liberation/Liberation*.ttf; do
+        cp "$file" "$WINEPREFIX/drive_c/windows/Fonts/"
+        name=$(basename "$file" .ttf)
+        wine reg add "$fonts" /v "$name (TrueType)" /d "$(basename "$file")" /f >/dev/null 2>&1
+    done
     for pair in "Arial=Liberation Sans" "Times New Roman=Liberation Serif"; do
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" \
             /d "${pair#*=}" /f >/dev/null 2>&1

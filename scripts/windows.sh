@@ -48,8 +48,11 @@ fi
 source "$root/scripts/windows-qt.sh" # sets qt_windows
 source "$root/scripts/windows-wine.sh" # sets WINEPREFIX
 
-# Qt's toolchain file adds the Windows Qt to where the cross build looks, then loads ours.
+# Qt's toolchain file adds the Windows Qt to where the cross build looks, then loads ours. The
+# plugins (the Windows platform above all) are linked into each program: Debian's Qt leaves
+# them out unless asked, which suits its shared Qt, not a static one.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -73,6 +76,12 @@ for scale in 1 2; do
         bash "$wine_tests/at-dpi.sh" $((96 * scale)) bash "$wine_tests/scenario.sh" \
         "$build/orvenal-kestrine.exe" "$build/xprobe" "$build/picture-probe.exe" "$scale"
 done
+
+# What Windows screen readers are told, through UI Automation, once a client has made contact.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+    bash "$root/tests/e2e/on-desktop.sh" bash "$wine_tests/on-wine.sh" \
+    bash "$wine_tests/screen-reader.sh" "$build/orvenal-kestrine.exe" "$build/uia-client.exe" \
+    "$build/xprobe"
 
 # The packages: the .exe stripped of its symbols, in an installer and in a portable zip.
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")

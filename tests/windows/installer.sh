@@ -44,11 +44,16 @@ for notice in "GNU Lesser General Public License" "GCC Runtime Library Exception
     "The MinGW-w64 runtime" "Qt and the libraries it bundles" "harfbuzz"; do
     check "the licence carries $notice" grep -qi "$notice" <<<"$licence"
 done
-check "the licence leaves no offer to keep" eval '! grep -qiE "on request|all rights reserved" <<<"$licence"'
+# The program's own part, before the licences of others begin (whose notices may well reserve
+# rights of their own).
+ownTerms=$(sed '/^GNU General Public License, version 3$/q' <<<"$licence")
+check "the program's terms leave no offer to keep and reserve no rights" \
+    eval '! grep -qiE "on request|rights reserved|may not" <<<"$ownTerms"'
 
 # The source of the .exe beside the packages: the program's with the recipes that built it and
 # Qt, and Qt's source package, each of its files as its description lists it.
-sourceHolds() { tar -tzf "$directory/orvenal-kestrine-$version-source.tar.gz" | grep -qx "orvenal-kestrine-$version/$1"; }
+sourceFiles=$(tar -tzf "$directory/orvenal-kestrine-$version-source.tar.gz")
+sourceHolds() { grep -qx "orvenal-kestrine-$version/$1" <<<"$sourceFiles"; }
 for file in main.cpp scripts/windows-qt.sh scripts/windows.sh LICENSES/GPL-3.0-or-later.txt; do
     check "the program's source beside the packages holds $file" sourceHolds "$file"
 done

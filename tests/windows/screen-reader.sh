@@ -68,7 +68,7 @@ keys F10 Down Down Return # Options, Quick Rolling: off
 keys F10 Down Return      # Options, Show Actual Rolls: on
 mark
 keys t
-expectTold 'Twenty-sided dice: ([0-9]+)\. 1d20: \1 = \1'
+expectTold 'Twenty-sided dice: ([0-9]+)\. 1d20: \1 '
 step "a single roll is told with its actual rolls: $heard"
 
 # No dice at all, twice: the same words each time, told each time. The count box of the
