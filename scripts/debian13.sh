@@ -53,12 +53,13 @@ fi
     set -euo pipefail
     system=$1 clone=$2 cache=$3 home=$4
     shift 4
-    mkdir -p "$system$clone" "$system$cache" "$system$home"
     mount --rbind /dev "$system/dev"
     mount -t proc proc "$system/proc"
     mount --rbind /sys "$system/sys"
     mount -t tmpfs tmpfs "$system/tmp"
     mount -t tmpfs tmpfs "$system/run"
+    # After the fresh /tmp: a clone may well live under it.
+    mkdir -p "$system$clone" "$system$cache" "$system$home"
     mount --bind "$clone" "$system$clone"
     mount --bind "$cache" "$system$cache"
     cp /etc/resolv.conf "$system/etc/resolv.conf"
