@@ -39,7 +39,8 @@ check "the zip holds the program and its licence" \
 
 licence=$(unzip -p "$zip" LICENSE.txt | tr -d '\r')
 check "the licence starts with the program's own: the GPL, version 3 or later" \
-    grep -q "either version 3$" <<<"$(head -n 6 <<<"$licence")"
+    grep -q "Foundation, either version 3 of the License, or (at your option) any later version" \
+    <<<"$(head -n 8 <<<"$licence" | tr '\n' ' ')"
 for notice in "GNU Lesser General Public License" "GCC Runtime Library Exception" \
     "The MinGW-w64 runtime" "Qt and the libraries it bundles" "harfbuzz"; do
     check "the licence carries $notice" grep -qi "$notice" <<<"$licence"
