@@ -76,12 +76,15 @@ bool windowManagerSupports(xcb_connection_t* x, xcb_window_t root, xcb_atom_t fe
     return std::find(supported.begin(), supported.end(), feature) != supported.end();
 }
 
-// The frame extents set on a window, in the window's own pixels; none if they are not set.
+// The frame extents set on a window, in the window's own pixels; none if they are not set, or
+// set to nothing: mutter from 48 on draws frames in a process of its own and sets zeros until
+// that has framed the window.
 std::optional<QMargins> frameExtents(xcb_connection_t* x, QWidget* window) {
     const auto id = static_cast<xcb_window_t>(window->winId());
     const std::vector<std::uint32_t> sides =
         values(x, id, atom(x, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (sides.size() != 4) {
+    if (sides.size() != 4 ||
+        std::all_of(sides.begin(), sides.end(), [](auto side) { return side == 0; })) {
         return std::nullopt;
     }
     // Left, right, top, bottom, in the screen's pixels.
@@ -91,7 +94,7 @@ std::optional<QMargins> frameExtents(xcb_connection_t* x, QWidget* window) {
 }
 
 // Watches the X events for the window manager setting a window's frame extents, which it does
-// when it frames the window, and hands them on once: the first extents that are not all zero.
+// when it frames the window, and hands them on once.
 class FrameWatch final : public QAbstractNativeEventFilter {
 public:
     FrameWatch(xcb_connection_t* x, QWidget* window, std::function<void(const QMargins&)> framed)
@@ -114,8 +117,8 @@ public:
             return false;
         }
         const std::optional<QMargins> frame = window_ ? frameExtents(x_, window_) : std::nullopt;
-        if (window_ && (!frame || frame->isNull())) {
-            return false; // not framed yet (mutter 48 sets zeros first): the frame comes later
+        if (window_ && !frame) {
+            return false; // not framed yet: the frame comes later
         }
         QCoreApplication::instance()->removeNativeEventFilter(this);
         if (frame) {
@@ -191,9 +194,7 @@ std::optional<QMargins> frameBeforeMapping(QWidget* window) {
     const auto giveUp = std::chrono::steady_clock::now() + 200ms;
     do {
         if (const std::optional<QMargins> frame = frameExtents(x, window)) {
-            // A frame of nothing is no answer: mutter from 48 on draws frames in a process of
-            // its own and answers with zeros until that has framed the window.
-            return frame->isNull() ? std::nullopt : frame;
+            return frame;
         }
         std::this_thread::sleep_for(1ms);
     } while (std::chrono::steady_clock::now() < giveUp);
