@@ -591,7 +591,12 @@ private slots:
     // once, and none of the grey ones in between.
     void settledTotalsAreAnnounced() {
         ShownMainWindow main;
-        Told told(main.child("Announcer"));
+        QWidget* announcer = main.child("Announcer");
+        // A notification with no size: nothing on the screen, a role screen readers know.
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),
+                 QAccessible::Notification);
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        Told told(announcer);
 
         QTest::keyClick(main.child("OK"), Qt::Key_6);
         QCOMPARE(told.words, QStringList{"Six-sided dice: " + main.box("die6result")->text()});
