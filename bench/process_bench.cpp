@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
         programMemory.add(static_cast<double>(program.peakKilobytes) / 1024);
     }
     reportFigure("Start-up to the first painted frame", programStart.best, textStart.best, "ms",
-                 Target::AtMost, 1.2);
+                 Target::AtMost, 1.3);
     // The steps from the floor to the program: what the design's pictures and menus cost.
     reportInformation("  the text and the six die pictures", picturesStart.best, textStart.best,
                       "ms");

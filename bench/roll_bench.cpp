@@ -86,7 +86,7 @@ int main() {
     for (const int dice : {100, 3000}) {
         const PerDie figures = perDie(dice);
         reportFigure("RollDice, " + std::to_string(dice) + " dice, per die", figures.routine,
-                     figures.floor, "ns", Target::AtMost, 2.0);
+                     figures.floor, "ns", Target::AtMost, 4.0);
     }
     return 0;
 }

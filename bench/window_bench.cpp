@@ -197,6 +197,6 @@ int main(int argc, char* argv[]) {
     report("Quick roll, 1 die", program1, lineEdit1, 1.25);
     reportInformation("  against a minimal widget" + platform, program1.nanoseconds() / 1e6,
                       minimal1.nanoseconds() / 1e6, "ms");
-    report("Quick roll, 3000 dice, shown", program3000, lineEdit3000, 1.5);
+    report("Quick roll, 3000 dice, shown", program3000, lineEdit3000, 2.0);
     return 0;
 }

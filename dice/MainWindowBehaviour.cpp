@@ -4,13 +4,14 @@
 #include "MainWindowBehaviour.h"
 
 #include "Conversions.h"
+#include "DiceLine.h"
 #include "RollOverflow.h"
 #include "RuntimeError.h"
 
-#include <algorithm>
-#include <span>
 
 namespace kestrine {
+
+using namespace std::literals;
 
 namespace {
 
@@ -77,63 +78,49 @@ void MainWindowBehaviour::Form_Load() {
 
 Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     // 1. The head of the line, "3d6: ", replaces whatever the line held.
-    char16_t* end = line_.start(count, faces);
+    DiceLine line(count, faces);
 
     // 2. Re-seed from the clock, once per call, also when no die is rolled.
     random_.reseedFromClock();
 
-    // 3. Each die is the whole part of r x faces + 1 for the next random value r. The faces
-    // are taken as a Single, but the product and the sum are formed in double precision,
-    // where both are exact: rounding the sum to a Single could lift the largest r below 1 to
-    // faces + 1 (5 on four faces, 9 on eight).
-    const double facesSingle = static_cast<float>(faces);
+    // 3. One die per pass; the count is taken once, and below 1 there is no pass.
     Integer total = 0;
-    // The random values are drawn a block at a time.
     for (Integer i = 1; i <= count;) {
-        for (const float single : drawUpTo(count - i + 1)) {
-            const double r = single;
-            const Integer value = floorToInteger(r * facesSingle + 1.0);
-            // The value, a blank and, if i < count, "+ ": written with every die, taken back
-            // after the last.
-            end = DiceLine::appendDieAndPlus(end, value);
-            // The running total and the die counter are Integers, and their additions are
-            // checked: an overflow stops the roll with the line as far as it got.
-            if (!addWithinRange(total, value, total)) [[unlikely]] {
-                stopRoll(RollOverflow::Addition::Total, i, count, end);
-            }
-            if (!addWithinRange(i, 1, i)) [[unlikely]] {
-                stopRoll(RollOverflow::Addition::DieCounter, i, count, end);
-            }
+        // 3.1 The next random value, 0 <= r < 1.
+        const float r = random_.nextSingle();
+        // 3.2 The whole part of r x faces + 1, the faces taken as a Single. The product and the
+        // sum are formed in double precision, where both are exact: rounding the sum to a
+        // Single could lift the largest r below 1 to faces + 1 (5 on four faces, 9 on eight).
+        const Integer value =
+            floorToInteger(static_cast<double>(r) * static_cast<float>(faces) + 1.0);
+        // 3.3 The value and a blank; 3.4 "+ " unless it is the last die.
+        line.append(value);
+        line.append(u" "sv);
+        if (i < count) {
+            line.append(u"+ "sv);
         }
-    }
-    if (count >= 1) {
-        end = DiceLine::takeBackPlus(end);
+        // 3.5 and 3.6 The running total and the die counter are Integers, and their additions
+        // are checked: an overflow stops the roll with the line as far as it got.
+        if (!addWithinRange(total, value, total)) {
+            window_.setText(Box::actualRolls(), line.text());
+            throw RollOverflow(RollOverflow::Addition::Total, i);
+        }
+        if (!addWithinRange(i, 1, i)) {
+            window_.setText(Box::actualRolls(), line.text());
+            throw RollOverflow(RollOverflow::Addition::DieCounter, i);
+        }
     }
 
     // 4. The sum, when there is more than one die.
     if (count > 1) {
-        end = DiceLine::appendTotal(end, total);
+        line.append(u"= "sv);
+        line.append(total);
     }
-    window_.setText(Box::actualRolls(), line_.upTo(end));
+    window_.setText(Box::actualRolls(), line.text());
 
     // 5. The focus back on Exit, so that the keys roll again at once; 6. the total.
     window_.focusExitButton();
     return total;
-}
-
-void MainWindowBehaviour::stopRoll(RollOverflow::Addition addition, Integer die, Integer count,
-                                   const char16_t* lineEnd) {
-    // The line up to the die just written, with the "+ " after it unless it was the last.
-    window_.setText(Box::actualRolls(),
-                    line_.upTo(die < count ? lineEnd : DiceLine::takeBackPlus(lineEnd)));
-    throw RollOverflow(addition, die);
-}
-
-std::span<const float> MainWindowBehaviour::drawUpTo(int wanted) {
-    const auto block =
-        std::span(draws_).first(std::min(draws_.size(), static_cast<std::size_t>(wanted)));
-    random_.nextSingles(block);
-    return block;
 }
 
 void MainWindowBehaviour::rollRequest(const DieSlot& slot) {

@@ -3,15 +3,11 @@
 
 #pragma once
 
-#include "DiceLine.h"
 #include "DieRollWindow.h"
 #include "DieSlot.h"
 #include "Integer.h"
 #include "RandomSource.h"
 #include "RollOverflow.h"
-
-#include <array>
-#include <span>
 
 namespace kestrine {
 
@@ -62,22 +58,11 @@ private:
     // The shared routines behind the handlers of the six slots.
     void rollRequest(const DieSlot& slot);
     void countStep(const DieSlot& slot);
-    // Ends a roll at an overflow of one of its additions at the given die: writes the line as
-    // far as it got and raises RollOverflow.
-    [[noreturn]] void stopRoll(RollOverflow::Addition addition, Integer die, Integer count,
-                               const char16_t* lineEnd);
-    // The next random values, as many as wanted (at least 1) up to a block: one call to the
-    // random source for many dice, into space that stays in the fastest cache while the line
-    // is written.
-    std::span<const float> drawUpTo(int wanted);
 
     DieRollWindow& window_;
     RandomSource& random_;
     Boolean ActualRollsShown_ = False;
     Integer RollingPasses_ = quickRollingPasses;
-    // Scratch space of the roll routine, kept between calls so that rolling allocates nothing.
-    DiceLine line_;
-    std::array<float, 256> draws_{};
 };
 
 } // namespace kestrine

@@ -187,9 +187,20 @@ double parseDouble(const Text& text) {
 }
 
 void appendIntegerText(Text& text, Integer value) {
-    std::array<char16_t, 6> buffer{};
-    const char16_t* end = writeIntegerText(buffer.data(), value);
-    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    if (value < 0) {
+        text += u'-';
+    }
+    // The digits come lowest first. Widened, since -32768 has no positive Integer.
+    int magnitude = value < 0 ? -int{value} : int{value};
+    std::array<char16_t, 5> digits{};
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (n > 0) {
+        text += digits[--n];
+    }
 }
 
 Text integerToText(Integer value) {
@@ -249,15 +260,6 @@ Text doubleToText(double value) {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return Text(buffer.data(), result.ptr);
-}
-
-Integer floorBelowZeroToInteger(double value) {
-    if (!(value >= -32768.0 && value < 32768.0)) {
-        raiseOverflow(); // NaN fails both comparisons
-    }
-    // Toward zero is one above the floor unless value is whole.
-    const int towardZero = static_cast<int>(value);
-    return static_cast<Integer>(towardZero - (value < towardZero ? 1 : 0));
 }
 
 Text characterToText(Integer code) {

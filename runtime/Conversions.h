@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Integer.h"
+#include "RuntimeError.h"
 #include "Text.h"
-
 
 namespace kestrine {
 
@@ -28,49 +28,23 @@ double parseDouble(const Text& text);
 // Decimal digits with "-" before negatives and no blanks: 12 gives "12".
 Text integerToText(Integer value);
 
-// Appends integerToText(value) to text without a temporary.
+// Appends integerToText(value) to text.
 void appendIntegerText(Text& text, Integer value);
-
-// Writes integerToText(value) at out, which has room for 6 characters, and returns the end.
-// Inline: the roll routine writes every die with it.
-inline char16_t* writeIntegerText(char16_t* out, int value) {
-    if (value >= 0 && value < 10) {
-        *out++ = static_cast<char16_t>(u'0' + value);
-        return out;
-    }
-    if (value < 0) {
-        *out++ = u'-';
-        value = -value;
-    }
-    char16_t digits[5];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (n > 0) {
-        *out++ = digits[--n];
-    }
-    return out;
-}
 
 // A whole value as plain digits (2 gives "2", never "2.0" or "2e+00"), the shortest digits that
 // read back as the same Double padded with zeros (1e23 gives a 1 and 23 zeros); a fraction as
 // the shortest text that parseDouble reads back as the same Double ("2.5", "0.1", "1e-07").
 Text doubleToText(double value);
 
-// floorToInteger for all that is not from 0 up to 32768: negative, out of range, or NaN.
-Integer floorBelowZeroToInteger(double value);
-
 // The largest whole number not above value; overflow outside the Integer range (and for NaN).
-// Inline, with the in-range case marked likely: the roll routine takes every die's whole part
-// with it, and dice are never negative, so their path stays straight through the roll's loop
-// (with the bounds kept in registers) and the rest is out of its way.
+// Inline: the roll routine takes the whole part of every die with it.
 inline Integer floorToInteger(double value) {
-    if (value >= 0.0 && value < 32768.0) [[likely]] {
-        return static_cast<Integer>(static_cast<int>(value)); // toward zero is down from zero
+    if (!(value >= -32768.0 && value < 32768.0)) {
+        raiseOverflow(); // NaN fails both comparisons
     }
-    return floorBelowZeroToInteger(value);
+    // Toward zero is one above the floor unless value is whole.
+    const int towardZero = static_cast<int>(value);
+    return static_cast<Integer>(towardZero - (value < towardZero ? 1 : 0));
 }
 
 // The one-character text of a character code; codes are 16-bit characters.

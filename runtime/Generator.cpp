@@ -3,7 +3,6 @@
 
 #include "Generator.h"
 
-#include <algorithm>
 #include <random>
 
 namespace kestrine {
@@ -44,25 +43,17 @@ void Generator::mixIn(std::uint64_t value) {
     }
 }
 
-void Generator::nextSingles(std::span<float> values) {
-    // Drawn from a copy of the state, which the compiler keeps in registers: the values
-    // written can then never be taken for part of it. A chunk's draws are made first and their
-    // Singles after, in a loop of its own that the compiler turns into vector instructions.
-    Words words = state_;
-    std::array<std::uint64_t, 128> halves;
-    while (!values.empty()) {
-        const std::size_t chunk = std::min(values.size(), halves.size());
-        for (std::size_t i = 0; i < chunk; i += 2) {
-            const std::uint64_t bits = next(words);
-            halves[i] = bits;
-            halves[i + 1] = bits << 24;
-        }
-        for (std::size_t i = 0; i < chunk; ++i) {
-            values[i] = toSingle(halves[i]);
-        }
-        values = values.subspan(chunk);
-    }
-    state_ = words;
+std::uint64_t Generator::nextRaw() {
+    const auto rotateLeft = [](std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
+    const std::uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = rotateLeft(state_[3], 45);
+    return result;
 }
 
 void Generator::reseedFromClock() {

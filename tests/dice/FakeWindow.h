@@ -67,11 +67,7 @@ public:
     }
 
     void reseedFromClock() override { ++reseeds; }
-    void nextSingles(std::span<float> values) override {
-        for (float& value : values) {
-            value = script_.at(next_++ % script_.size());
-        }
-    }
+    float nextSingle() override { return script_.at(next_++ % script_.size()); }
     std::size_t drawn() const { return next_; }
 
     int reseeds = 0;

@@ -92,28 +92,6 @@ TEST(RollDice, EveryFaceComesUpAndNothingElse) {
     }
 }
 
-// The values come from the source a block at a time; across the blocks' edges the dice must
-// stay in order, and no value may be drawn that the roll does not use.
-TEST(RollDice, TakesEachValueInOrderAndNoMore) {
-    for (const Integer count : {255, 256, 257, 600}) {
-        std::vector<float> script;
-        std::vector<int> expected;
-        for (int i = 0; i < count; ++i) {
-            expected.push_back(1 + (i * 7 + i / 5) % 6);
-            script.push_back(ScriptedRandom::forDie(expected.back(), 6));
-        }
-        ScriptedRandom random(script);
-        FakeWindow window;
-        MainWindowBehaviour behaviour(window, random);
-        const Integer total = behaviour.RollDice(count, 6);
-        const auto line = parseDiceLine(window.text(actualRollsLine));
-        ASSERT_TRUE(line) << count;
-        EXPECT_EQ(line->dice, expected) << count;
-        EXPECT_EQ(line->total, total) << count;
-        EXPECT_EQ(random.drawn(), static_cast<std::size_t>(count));
-    }
-}
-
 TEST(RollDice, TotalPastTheRangeRaisesOverflowAndLeavesTheLineAsFarAsItGot) {
     // 1638 twenties make 32760; the 1639th is written before the sum fails, with its "+ "
     // unless it is the last die.

@@ -44,7 +44,7 @@ public:
         ++*reseeds_;
         generator_.reseedFromClock();
     }
-    void nextSingles(std::span<float> values) override { generator_.nextSingles(values); }
+    float nextSingle() override { return generator_.nextSingle(); }
 
 private:
     TestClock clock_{1'000};

@@ -5,7 +5,7 @@
 
 #include "TestClock.h"
 
-#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -14,52 +14,63 @@ namespace kestrine {
 namespace {
 
 std::vector<float> draw(Generator& generator, int n) {
-    std::vector<float> values(static_cast<std::size_t>(n));
-    generator.nextSingles(values);
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i) {
+        values.push_back(generator.nextSingle());
+    }
     return values;
 }
 
-TEST(Generator, SingleIsBelowOneEvenForTheLargestDraw) {
-    const float largest = Generator::toSingle(~std::uint64_t{0});
-    EXPECT_LT(largest, 1.0F);
-    EXPECT_EQ(largest, std::nextafter(1.0F, 0.0F));
-    EXPECT_EQ(Generator::toSingle(0), 0.0F);
-    EXPECT_EQ(Generator::toSingle(std::uint64_t{1} << 40), 0x1.0p-24F);
-}
-
-// Each 64-bit draw makes two Singles, from its top 24 bits and the 24 below them, in order;
-// an odd last value takes a draw of its own.
-TEST(Generator, SinglesTakeBothHalvesOfEachDrawInOrder) {
+// The expected values below were computed apart from this program, by a short script of the
+// published reference algorithms: splitmix64 spreading the seed 0 over the four words (its
+// first output, 0xe220a8397b1dcdaf, is the reference's), then xoshiro256** drawing.
+TEST(Generator, DrawsAreXoshiro256StarStarSeededBySplitMix64) {
     TestClock clock;
-    Generator singles(5, clock);
-    Generator raw(5, clock);
-    const std::vector<float> values = draw(singles, 7);
-    for (std::size_t i = 0; i < values.size(); i += 2) {
-        const std::uint64_t bits = raw.nextRaw();
-        EXPECT_EQ(values[i], Generator::toSingle(bits)) << i;
-        if (i + 1 < values.size()) {
-            EXPECT_EQ(values[i + 1], Generator::toSingle(bits << 24)) << i;
-        }
+    Generator generator(0, clock);
+    for (const std::uint64_t expected : {0x99ec5f36cb75f2b4ULL, 0xbf6e1f784956452aULL,
+                                         0x1a5f849d4933e6e0ULL, 0x6aa594f1262d2d2cULL}) {
+        EXPECT_EQ(generator.nextRaw(), expected);
     }
-    // A block of one is the top of a fresh draw: nothing is left over from the odd last value.
-    EXPECT_EQ(draw(singles, 1)[0], Generator::toSingle(raw.nextRaw()));
 }
 
-TEST(Generator, SameSeedAndClockGiveTheSameSequence) {
+// Each Single is the top 24 bits of one draw over 2^24: the draws above give 10087519,
+// 12545567, 1728388 and 6989204.
+TEST(Generator, SinglesAreTheTop24BitsOfOneDrawEach) {
     TestClock clock;
-    Generator a(42, clock);
-    Generator b(42, clock);
-    Generator other(43, clock);
-    const std::vector<float> fromA = draw(a, 100);
-    EXPECT_EQ(fromA, draw(b, 100));
-    EXPECT_NE(fromA, draw(other, 100));
-
-    a.reseedFromClock();
-    b.reseedFromClock();
-    EXPECT_EQ(draw(a, 100), draw(b, 100));
+    Generator generator(0, clock);
+    for (const float expected : {0x1.33d8bep-1F, 0x1.7edc3ep-1F, 0x1.a5f84p-4F, 0x1.aa965p-2F}) {
+        EXPECT_EQ(generator.nextSingle(), expected);
+    }
 }
 
-TEST(Generator, ReseedMixesInTheClock) {
+TEST(Generator, SingleFromBitsStaysBelowOne) {
+    const struct {
+        const char* name;
+        std::uint64_t bits;
+        float single;
+    } rows[] = {
+        {"all_bits", ~std::uint64_t{0}, 0x1.fffffep-1F}, // the largest Single below 1
+        {"no_bits", 0, 0.0F},
+        {"lowest_kept_bit", std::uint64_t{1} << 40, 0x1p-24F},
+        {"only_dropped_bits", (std::uint64_t{1} << 40) - 1, 0.0F},
+        {"top_bit", std::uint64_t{1} << 63, 0.5F},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Generator::singleFromBits(row.bits), row.single) << row.name;
+    }
+}
+
+// The first re-seed mixes in the clock's reading (here 1.7e18) with the re-seed count: each
+// word takes in one splitmix64 output of (reading ^ 0xd1b54a32d192ed03).
+TEST(Generator, ReseedMixesTheClockIntoTheState) {
+    TestClock clock;
+    Generator generator(0, clock);
+    generator.reseedFromClock();
+    EXPECT_EQ(generator.nextRaw(), 0x2d50aacbcceb096dULL);
+    EXPECT_EQ(generator.nextRaw(), 0x9564c1bd3b581d8dULL);
+}
+
+TEST(Generator, ReseedsDependOnTheClock) {
     TestClock clockA;
     TestClock clockB;
     Generator a(7, clockA);
