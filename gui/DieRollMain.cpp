@@ -22,7 +22,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -51,43 +50,27 @@ std::unique_ptr<RandomSource> entropySeeded(Clock& clock) {
     return std::make_unique<Generator>(Generator::fromEntropy(clock));
 }
 
-} // namespace
-
 // The fonts of the window's boxes.
-struct DieRollMain::BoxFonts {
+struct BoxFonts {
     QFont count = fontOf("Arial", 14.25, false);
     QFont result = fontOf("Times New Roman", 18, true);
     QFont line = fontOf("Times New Roman", 12, true);
 };
 
+} // namespace
+
 DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* reporter)
     : random_(random ? std::move(random) : entropySeeded(clock_)),
       reporter_(reporter ? reporter : &messageBox_), behaviour_(*this, *random_) {
-    // Start-up's two long tasks run side by side. Another thread reads the window's pictures:
-    // the icon first, whose reading has the toolkit load its image plugins (which the menu
-    // bar's style asks for as well), then the six dice. This one meanwhile loads the fonts: the
-    // first text measured loads the system's font database, the longest part of start-up.
-    const qreal ratio = devicePixelRatioF();
-    // The installed icon's own pixels, at one size large enough for this screen: every picture
-    // read costs start-up time, and a taskbar scales the icon to its own size anyway.
-    const QString icon =
-        ratio > 1 ? QStringLiteral(":/icons/128.png") : QStringLiteral(":/icons/48.png");
-    QStringList pictures{icon};
-    for (const DieSlot& slot : dieSlots) {
-        pictures.append(ScaledPicture::resourceFor(pictureOf(slot), ratio));
-    }
-    const PicturesAhead ahead(pictures);
-    const BoxFonts fonts;
-    for (const QFont& used : {fonts.count, fonts.result, fonts.line, font()}) {
-        QFontMetrics(used).height();
-    }
-
     setObjectName(QStringLiteral("DieRollMain"));
     setWindowTitle(QStringLiteral("Orvenal Kestrine"));
     installAccessibility();
     buildMenus();
-    buildControls(ahead, fonts);
-    setWindowIcon(QIcon(QPixmap::fromImage(ahead.image(icon))));
+    buildControls();
+    // The installed icon's own pixels, at one size large enough for this screen: every picture
+    // read costs start-up time, and a taskbar scales the icon to its own size anyway.
+    setWindowIcon(QIcon(devicePixelRatioF() > 1 ? QStringLiteral(":/icons/128.png")
+                                                : QStringLiteral(":/icons/48.png")));
     behaviour_.Form_Load();
     focusExitButton();
 }
@@ -146,7 +129,8 @@ void DieRollMain::menuClosed() {
     });
 }
 
-void DieRollMain::buildControls(const PicturesAhead& pictures, const BoxFonts& fonts) {
+void DieRollMain::buildControls() {
+    const BoxFonts fonts;
     const Twips twips(screen()->logicalDotsPerInch());
     const QColor background = colourFromBgr(windowBackground);
 
@@ -182,7 +166,7 @@ void DieRollMain::buildControls(const PicturesAhead& pictures, const BoxFonts& f
         connect(count, &CountBox::doubleClicked, this, handle(slot.doubleClick));
         place(count, slot.countBox, inColumn(countBoxInColumn, column), slot.countTabIndex);
 
-        auto* picture = new DiePicture(pictureOf(slot), client, pictures);
+        auto* picture = new DiePicture(pictureOf(slot), client);
         picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kind));
         connect(picture, &DiePicture::clicked, this, handle(slot.click));
         place(picture, slot.picture, inColumn(pictureInColumn, column), -1);

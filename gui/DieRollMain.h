@@ -7,7 +7,6 @@
 #include "DieRollWindow.h"
 #include "ErrorReporter.h"
 #include "MainWindowBehaviour.h"
-#include "PicturesAhead.h"
 #include "TechnicalSupport.h"
 
 #include <array>
@@ -55,8 +54,7 @@ public:
     void About_Click();
 
 private:
-    struct BoxFonts;
-    void buildControls(const PicturesAhead& pictures, const BoxFonts& fonts);
+    void buildControls();
     void buildMenus();
     void enterMenuBar();
     void menuClosed();

@@ -10,8 +10,8 @@
 
 namespace kestrine {
 
-DiePicture::DiePicture(const QString& resource, QWidget* parent, PicturesAhead ahead)
-    : QWidget(parent), picture_(resource, std::move(ahead)) {
+DiePicture::DiePicture(const QString& resource, QWidget* parent)
+    : QWidget(parent), picture_(resource) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -15,7 +15,7 @@ class DiePicture : public QWidget {
     Q_OBJECT
 public:
     // Its pixels are taken from ahead when they were read there.
-    DiePicture(const QString& resource, QWidget* parent, PicturesAhead ahead = {});
+    DiePicture(const QString& resource, QWidget* parent);
 
 signals:
     void clicked();

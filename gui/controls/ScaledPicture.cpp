@@ -5,8 +5,7 @@
 
 namespace kestrine {
 
-ScaledPicture::ScaledPicture(const QString& resource, PicturesAhead ahead)
-    : resource_(resource), ahead_(std::move(ahead)) {}
+ScaledPicture::ScaledPicture(const QString& resource) : resource_(resource) {}
 
 QString ScaledPicture::resourceFor(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio <= doubledAbove) {
@@ -19,8 +18,7 @@ QString ScaledPicture::resourceFor(const QString& resource, qreal devicePixelRat
 const QPixmap& ScaledPicture::pixels(qreal devicePixelRatio) const {
     QPixmap& pixels = devicePixelRatio > doubledAbove ? doubledPixels_ : designedPixels_;
     if (pixels.isNull()) {
-        // A pixmap belongs to the thread that draws: it is made here from the image.
-        pixels = QPixmap::fromImage(ahead_.image(resourceFor(resource_, devicePixelRatio)));
+        pixels.load(resourceFor(resource_, devicePixelRatio));
     }
     return pixels;
 }

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "PicturesAhead.h"
-
 #include <QPixmap>
 #include <QString>
 
@@ -12,11 +10,10 @@ namespace kestrine {
 
 // A picture stored at its designed size and at twice that ("die6.jpg" and "die6@2x.jpg").
 // On a screen scaled above 100 % it is drawn from the doubled pixels, so that it stays as
-// sharp as the text beside it; each size is taken the first time it is needed, from the
-// pictures read ahead when it is among them.
+// sharp as the text beside it; each size is read the first time it is drawn.
 class ScaledPicture {
 public:
-    explicit ScaledPicture(const QString& resource, PicturesAhead ahead = {});
+    explicit ScaledPicture(const QString& resource);
 
     // The resource that holds the pixels for the given ratio of pixels to layout units.
     static QString resourceFor(const QString& resource, qreal devicePixelRatio);
@@ -28,7 +25,6 @@ public:
 
 private:
     QString resource_;
-    PicturesAhead ahead_;
     mutable QPixmap designedPixels_;
     mutable QPixmap doubledPixels_;
 };

@@ -5,7 +5,6 @@
 // another thread are taken from there, not read again.
 #include "ScaledPicture.h"
 
-#include "PicturesAhead.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -30,21 +29,10 @@ private slots:
         } rows[] = {{1.0, die6}, {1.25, die6Doubled}, {1.5, die6Doubled}, {2.0, die6Doubled}};
         for (const auto& row : rows) {
             QCOMPARE(ScaledPicture::resourceFor(die6, row.ratio), row.resource);
-            const ScaledPicture picture(die6, PicturesAhead({die6}));
+            const ScaledPicture picture(die6);
             QCOMPARE(picture.pixels(row.ratio).toImage(),
                      QPixmap::fromImage(QImage(row.resource)).toImage());
         }
-    }
-
-    // An image read ahead is the same image each time it is asked for (the same data, not a
-    // copy read again); one that was not is read on asking, a new one each time.
-    void readsAheadOnlyWhatItWasAskedFor() {
-        const PicturesAhead ahead({die6});
-        QCOMPARE(ahead.image(die6), QImage(die6));
-        QCOMPARE(ahead.image(die6).cacheKey(), ahead.image(die6).cacheKey());
-        QCOMPARE(ahead.image(die6Doubled), QImage(die6Doubled));
-        QVERIFY(ahead.image(die6Doubled).cacheKey() != ahead.image(die6Doubled).cacheKey());
-        QVERIFY(PicturesAhead().image(QStringLiteral(":/pictures/none.jpg")).isNull());
     }
 };
 
