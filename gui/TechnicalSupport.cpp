@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace kestrine {
 
@@ -86,39 +85,9 @@ void TechnicalSupport::showEvent(QShowEvent* event) {
     // mapped: that is when the window manager reads these wishes.
     if (!event->spontaneous()) {
         windowSystem::keepOutOfTaskbar(this);
-        if (windowSystem::clientsPlaceWindows()) {
-            placeInTheCentre();
-        }
+        windowSystem::placeCentredWithFrame(this);
     }
     QWidget::showEvent(event);
-}
-
-void TechnicalSupport::placeInTheCentre() {
-    // Before its first opening the window has no frame yet, so Qt knows of none: the window
-    // manager is asked what it will be. One that cannot say beforehand (KWin) is answered by
-    // the frame it put round the window before; the first time, the window is placed again
-    // once that frame is known, right after it appears.
-    std::optional<QMargins> frame = windowSystem::frameBeforeMapping(this);
-    if (!frame) {
-        frame = frameSeen_;
-    }
-    if (!frame && !watchingFrame_) {
-        watchingFrame_ = true;
-        windowSystem::onceFramed(this, [this](const QMargins& seen) {
-            frameSeen_ = seen;
-            if (isVisible()) {
-                placeInTheCentreWith(seen);
-            }
-        });
-    }
-    placeInTheCentreWith(frame.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins()));
-}
-
-void TechnicalSupport::placeInTheCentreWith(const QMargins& frame) {
-    QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
-    outer.moveCenter(screen()->availableGeometry().center());
-    // The client area's place: the window manager keeps it there and frames it.
-    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 } // namespace kestrine

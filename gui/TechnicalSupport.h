@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include <optional>
-
-#include <QMargins>
 #include <QWidget>
 
 namespace kestrine {
@@ -23,13 +20,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private:
-    void placeInTheCentre();
-    void placeInTheCentreWith(const QMargins& frame);
-
-    // The frame the window manager put round the window, where it could not tell beforehand.
-    std::optional<QMargins> frameSeen_;
-    bool watchingFrame_ = false;
 };
 
 } // namespace kestrine

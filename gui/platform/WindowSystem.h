@@ -3,35 +3,28 @@
 
 #pragma once
 
-#include <functional>
-#include <optional>
-
-#include <QMargins>
-
+class QMargins;
 class QWidget;
 
 namespace kestrine::windowSystem {
 
-// What a top-level window can ask of the desktop it runs on, beyond what Qt offers. Each
-// platform's folder beside this header implements it, and the build picks one; where a
-// desktop cannot do a thing, asking does nothing and the program works on.
+// What a top-level window asks of the desktop it runs on, beyond what Qt offers, as the
+// windows mean it. Each platform's folder beside this header keeps its own way of asking, and
+// the build picks one; where a desktop cannot do a thing, asking does nothing. Nothing here
+// waits for the desktop to answer.
 
-// Whether the desktop lets a client place its own windows. Wayland does not: the compositor
-// places every window.
-bool clientsPlaceWindows();
-
-// Asks the window manager to leave the window out of its taskbar. Must be called before each
-// time the window is mapped, since a window manager forgets a withdrawn window's state.
+// Leaves the window out of the desktop's taskbar. Called before each showing: a window
+// manager forgets a closed window's wishes.
 void keepOutOfTaskbar(QWidget* window);
 
-// The frame the window manager is going to put around the window, asked of it before the
-// window is mapped (so that the window can be placed frame included on its first opening).
-// Empty where the desktop cannot say; no margins where no window manager runs.
-std::optional<QMargins> frameBeforeMapping(QWidget* window);
+// Places the window with its frame in the centre of its screen's free area. Called before
+// each showing. It is placed at once, with the frame the desktop is known to put round it;
+// where that is not known yet, it is placed again as soon as the desktop tells it. Where the
+// desktop places every window itself (Wayland), nothing is done.
+void placeCentredWithFrame(QWidget* window);
 
-// Calls framed, once, with the frame the window manager puts around the window when it frames
-// it on its next mapping: for window managers that do not tell it beforehand. Never called
-// where the desktop does not say.
-void onceFramed(QWidget* window, std::function<void(const QMargins&)> framed);
+// For the rooms: puts the window's client area where its frame, of the given size, is
+// centred on the screen's free area.
+void centreWithFrame(QWidget* window, const QMargins& frame);
 
 } // namespace kestrine::windowSystem

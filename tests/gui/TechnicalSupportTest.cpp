@@ -3,7 +3,6 @@
 
 #include "TechnicalSupport.h"
 
-#include "platform/WindowSystem.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -39,6 +38,11 @@ TechnicalSupport* openAbout(ShownMainWindow& main) {
         }
     }
     return support;
+}
+
+// Wayland's compositor places every window; elsewhere the program centres its support window.
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // Whether the window's frame is centred on the screen's available area, within a pixel.
@@ -86,8 +90,7 @@ private slots:
         QCOMPARE(support->size(), QSize(549, 208)); // 8235 x 3120 twips
         QCOMPARE(support->minimumSize(), support->maximumSize());
         // Where clients may place their windows; on Wayland the compositor places them.
-        QVERIFY2(!windowSystem::clientsPlaceWindows() || isCentred(support),
-                 qPrintable(whereIs(support)));
+        QVERIFY2(onWayland() || isCentred(support), qPrintable(whereIs(support)));
 
         main.child<QAction>("About")->trigger();
         QCOMPARE(main.window.technicalSupport(), support);
@@ -171,7 +174,7 @@ private slots:
 
     // However it was moved before it was closed, it opens again in the centre.
     void movedAndClosedItOpensAgainInTheCentre() {
-        if (!windowSystem::clientsPlaceWindows()) {
+        if (onWayland()) {
             QSKIP("the compositor places every window here");
         }
         ShownMainWindow main;

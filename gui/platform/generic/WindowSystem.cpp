@@ -1,22 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any platform without a room of its own (Qt's offscreen platform, a Linux build without
-// libxcb): the window is placed by its geometry alone, and nothing more is asked.
+// Any platform without a room of its own (a build without libxcb): the window is placed with
+// the frame Qt knows of, and nothing more is asked.
 #include "WindowSystem.h"
+
+#include <QMargins>
+#include <QWidget>
+#include <QWindow>
 
 namespace kestrine::windowSystem {
 
-bool clientsPlaceWindows() {
-    return true;
-}
-
 void keepOutOfTaskbar(QWidget*) {}
 
-std::optional<QMargins> frameBeforeMapping(QWidget*) {
-    return std::nullopt;
+void placeCentredWithFrame(QWidget* window) {
+    centreWithFrame(window, window->windowHandle() ? window->windowHandle()->frameMargins()
+                                                   : QMargins());
 }
-
-void onceFramed(QWidget*, std::function<void(const QMargins&)>) {}
 
 } // namespace kestrine::windowSystem

@@ -5,28 +5,21 @@
 // the window exists, and keeps a tool window out of the taskbar by its style alone.
 #include "WindowSystem.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <QWindow>
 
 namespace kestrine::windowSystem {
 
-bool clientsPlaceWindows() {
-    return true;
-}
-
 void keepOutOfTaskbar(QWidget*) {
     // Qt gives a Qt::Tool window the tool window style, which the taskbar leaves out.
 }
 
-std::optional<QMargins> frameBeforeMapping(QWidget* window) {
+void placeCentredWithFrame(QWidget* window) {
     // Creating the native window is enough for the system to have framed it.
     window->winId();
-    if (!window->windowHandle()) {
-        return std::nullopt;
-    }
-    return window->windowHandle()->frameMargins();
+    centreWithFrame(window, window->windowHandle() ? window->windowHandle()->frameMargins()
+                                                   : QMargins());
 }
-
-void onceFramed(QWidget*, std::function<void(const QMargins&)>) {}
 
 } // namespace kestrine::windowSystem
