@@ -185,13 +185,21 @@ int main(int argc, char* argv[]) {
     }
 
     // The floor is the faster of its two; the program is level with it down to their ratio.
-    const auto report = [&platform](const std::string& figure, const MinimumTime& program,
-                                    const MinimumTime(&floor)[2], double target) {
+    // The targets are for the platforms users see; offscreen, whose painting costs a fraction
+    // of a real one's, the figures are shown for understanding.
+    const bool usersSeeIt = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const auto report = [&platform, usersSeeIt](const std::string& figure,
+                                                const MinimumTime& program,
+                                                const MinimumTime(&floor)[2], double target) {
         const double first = floor[0].nanoseconds() / 1e6;
         const double second = floor[1].nanoseconds() / 1e6;
         const double best = std::min(first, second);
-        reportFigure(figure + platform, program.nanoseconds() / 1e6, best, "ms", Target::AtMost,
-                     target, best / std::max(first, second));
+        if (usersSeeIt) {
+            reportFigure(figure + platform, program.nanoseconds() / 1e6, best, "ms",
+                         Target::AtMost, target, best / std::max(first, second));
+        } else {
+            reportInformation(figure + platform, program.nanoseconds() / 1e6, best, "ms");
+        }
         reportInformation("  the floor again" + platform, second, first, "ms");
     };
     report("Quick roll, 1 die", program1, lineEdit1, 1.25);

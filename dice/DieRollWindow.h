@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Colour.h"
 #include "Text.h"
 
 #include <cstdint>
@@ -46,11 +47,6 @@ const char* boxName(Box box);
 
 // The two check marks of the Options menu.
 enum class MenuItem : std::uint8_t { ShowActual, QuickRolling };
-
-// A colour as 0x00BBGGRR: red in the lowest byte, blue in the third.
-using Colour = std::uint32_t;
-inline constexpr Colour rollingColour = 0x00C0C0C0; // light grey while a roll request runs
-inline constexpr Colour settledColour = 0x0000FFFF; // yellow once it is done
 
 // Everything the dice logic does to the main window. The real window implements it with
 // widgets; tests implement it with a fake that records what happened.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "DieRollWindow.h"
+#include "Colour.h"
 
 #include <QColor>
 #include <QFont>

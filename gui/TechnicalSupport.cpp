@@ -3,6 +3,7 @@
 
 #include "TechnicalSupport.h"
 
+#include "Accessibility.h"
 #include "Look.h"
 #include "PictureLabel.h"
 #include "Twips.h"
@@ -43,6 +44,7 @@ QString TechnicalSupport::supportText() {
 TechnicalSupport::TechnicalSupport()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    describeAsDialog(staticMetaObject);
     setObjectName(QStringLiteral("TechnicalSupport"));
     setWindowTitle(QStringLiteral("Technical Support"));
     // A tool window keeps out of the taskbar, but it still counts as an open window: the

@@ -43,19 +43,6 @@ void Generator::mixIn(std::uint64_t value) {
     }
 }
 
-std::uint64_t Generator::nextRaw() {
-    const auto rotateLeft = [](std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
-    const std::uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = rotateLeft(state_[3], 45);
-    return result;
-}
-
 void Generator::reseedFromClock() {
     // The re-seed count makes the value mixed in differ even when the clock has not moved;
     // multiplying by an odd constant keeps distinct counts distinct.

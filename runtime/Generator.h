@@ -30,7 +30,18 @@ public:
     float nextSingle() override { return singleFromBits(nextRaw()); }
 
     // The next 64 bits of xoshiro256**.
-    std::uint64_t nextRaw();
+    std::uint64_t nextRaw() {
+        const auto rotateLeft = [](std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
+        const std::uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = rotateLeft(state_[3], 45);
+        return result;
+    }
 
     // The top 24 bits as a Single in [0, 1): every value is exact, and the largest is the
     // largest Single below 1, so it can never round up to 1.

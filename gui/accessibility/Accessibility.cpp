@@ -6,13 +6,18 @@
 #include "Announcer.h"
 #include "DiePicture.h"
 #include "DiePictureAccessible.h"
-#include "TechnicalSupport.h"
 
 #include <QAccessibleWidget>
+#include <QList>
 
 namespace kestrine {
 
 namespace {
+
+QList<const QMetaObject*>& dialogTypes() {
+    static QList<const QMetaObject*> types;
+    return types;
+}
 
 QAccessibleInterface* forOwnWidgets(const QString& className, QObject* object) {
     const auto is = [&className](const QMetaObject& type) {
@@ -21,9 +26,10 @@ QAccessibleInterface* forOwnWidgets(const QString& className, QObject* object) {
     if (is(DiePicture::staticMetaObject)) {
         return new DiePictureAccessible(static_cast<DiePicture*>(object));
     }
-    if (is(TechnicalSupport::staticMetaObject)) {
-        // A plain top-level widget would be a "filler"; named by its title as a window is.
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    for (const QMetaObject* dialog : dialogTypes()) {
+        if (is(*dialog)) {
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+        }
     }
     if (is(Announcer::staticMetaObject)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
@@ -39,6 +45,13 @@ void installAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void describeAsDialog(const QMetaObject& type) {
+    installAccessibility();
+    if (!dialogTypes().contains(&type)) {
+        dialogTypes().append(&type);
+    }
 }
 
 } // namespace kestrine

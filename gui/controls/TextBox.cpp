@@ -8,13 +8,12 @@
 #include <limits>
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace kestrine {
 
 TextBox::TextBox(Border border, const QColor& background, const QColor& text, const QFont& font,
                  QWidget* parent)
-    : QLineEdit(parent), border_(border), background_(background) {
+    : QLineEdit(parent), border_(border) {
     // A line edit keeps at most 32767 characters unless told otherwise and silently cuts the
     // rest; the actual rolls line of 32766 dice is about ten times that. No limit below the
     // largest a QString can be asked for: nothing the program writes or a user pastes is cut.
@@ -22,43 +21,18 @@ TextBox::TextBox(Border border, const QColor& background, const QColor& text, co
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setFont(font);
-    // The line edit fills its whole rect with its base brush before it draws the text, so it
+    // The line edit fills its whole rect with its base colour before it draws the text, so it
     // needs no background beneath: nothing behind it is painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setBase(background);
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, background);
+        colours.setColor(group, QPalette::Window, background);
+    }
+    setPalette(colours);
     setTextColour(text);
     if (border_ == Border::Single) {
         setTextMargins(sunkenBorderWidth, sunkenBorderWidth, sunkenBorderWidth, sunkenBorderWidth);
-    }
-}
-
-void TextBox::setBase(const QBrush& brush) {
-    QPalette colours = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setBrush(group, QPalette::Base, brush);
-        colours.setBrush(group, QPalette::Window, brush);
-    }
-    setPalette(colours);
-}
-
-// A bordered box's base is a picture of the box: its background with the sunken border along
-// the edges. The line edit's own fill then paints the border, in the same pass and at no cost
-// beyond the fill it makes anyway, however often the text changes.
-void TextBox::makeBorderedBase() {
-    faceRatio_ = devicePixelRatioF();
-    QPixmap face((QSizeF(size()) * faceRatio_).toSize());
-    face.setDevicePixelRatio(faceRatio_);
-    face.fill(background_);
-    QPainter painter(&face);
-    paintSunkenBorder(painter, rect());
-    painter.end();
-    setBase(face);
-}
-
-void TextBox::resizeEvent(QResizeEvent* event) {
-    QLineEdit::resizeEvent(event);
-    if (border_ == Border::Single) {
-        makeBorderedBase();
     }
 }
 
@@ -80,11 +54,11 @@ void TextBox::setTextColour(const QColor& colour) {
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
-    // Moved to a screen of another scale: the border is drawn again at the new one.
-    if (border_ == Border::Single && devicePixelRatioF() != faceRatio_) {
-        makeBorderedBase();
-    }
     QLineEdit::paintEvent(event);
+    if (border_ == Border::Single) {
+        QPainter painter(this);
+        paintSunkenBorder(painter, rect());
+    }
 }
 
 } // namespace kestrine

@@ -23,15 +23,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setBase(const QBrush& brush);
-    void makeBorderedBase();
-
     Border border_;
-    QColor background_;
-    qreal faceRatio_ = 0;
 };
 
 } // namespace kestrine
