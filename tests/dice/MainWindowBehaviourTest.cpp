@@ -149,22 +149,23 @@ struct KeyRow {
     const char* name;
     char16_t key;
     const char* rolledResult; // nullptr: the key does nothing
+    int faces;                // of the dice it rolls
 };
 
 const KeyRow keyRows[] = {
-    {"four", u'4', "die4result"},
-    {"six", u'6', "die6result"},
-    {"eight", u'8', "die8result"},
-    {"zero_is_ten", u'0', "die10result"},
-    {"two_is_twelve", u'2', "die12result"},
-    {"t_is_twenty", u't', "die20result"},
-    {"capital_T", u'T', nullptr},
-    {"one", u'1', nullptr},
-    {"five", u'5', nullptr},
-    {"seven", u'7', nullptr},
-    {"nine", u'9', nullptr},
-    {"enter", u'\r', nullptr},
-    {"non_ascii", u'\u0663', nullptr},
+    {"four", u'4', "die4result", 4},
+    {"six", u'6', "die6result", 6},
+    {"eight", u'8', "die8result", 8},
+    {"zero_is_ten", u'0', "die10result", 10},
+    {"two_is_twelve", u'2', "die12result", 12},
+    {"t_is_twenty", u't', "die20result", 20},
+    {"capital_T", u'T', nullptr, 0},
+    {"one", u'1', nullptr, 0},
+    {"five", u'5', nullptr, 0},
+    {"seven", u'7', nullptr, 0},
+    {"nine", u'9', nullptr, 0},
+    {"enter", u'\r', nullptr, 0},
+    {"non_ascii", u'\u0663', nullptr, 0},
 };
 
 class KeysOnExit : public MainWindow, public testing::WithParamInterface<KeyRow> {};
@@ -180,13 +181,12 @@ TEST_P(KeysOnExit, RollTheirSlotOrNothing) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), std::string("colour ") + row.rolledResult + " C0C0C0");
     EXPECT_EQ(log[log.size() - 2], std::string("colour ") + row.rolledResult + " 00FFFF");
-    EXPECT_TRUE(log.back().starts_with(std::string("settled ") + row.rolledResult + " "));
-    const DieSlot& rolled = *std::find_if(dieSlots.begin(), dieSlots.end(),
-                                          [&](const DieSlot& s) { return s.key == row.key; });
-    EXPECT_EQ(rolled.resultBox, std::string(row.rolledResult));
+    // One die of the row's faces, whose value is the total settled in the row's result box.
     const ParsedLine line = parsedLine(window);
-    EXPECT_EQ(line.faces, rolled.faces);
-    EXPECT_EQ(std::to_string(sum(line.dice)), narrow(text(resultBoxOf(rolled))));
+    EXPECT_EQ(line.faces, row.faces);
+    ASSERT_EQ(line.dice.size(), 1U);
+    EXPECT_EQ(log.back(), std::string("settled ") + row.rolledResult + " " +
+                              std::to_string(line.dice.front()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeysOnExit, testing::ValuesIn(keyRows),
@@ -270,9 +270,9 @@ TEST_F(MainWindow, ClearResetsCountsAndResultsButNotTheLineOrColours) {
     window.takeLog();
 
     behaviour.Clear_Click();
-    for (const DieSlot& slot : dieSlots) {
-        EXPECT_EQ(text(countBoxOf(slot)), u"1");
-        EXPECT_EQ(text(resultBoxOf(slot)), u"");
+    for (const Integer faces : {4, 6, 8, 10, 12, 20}) {
+        EXPECT_EQ(text(countBox(faces)), u"1") << faces;
+        EXPECT_EQ(text(resultBox(faces)), u"") << faces;
     }
     EXPECT_EQ(text(actualRollsLine), line);
     EXPECT_EQ(window.colour(resultBox(12)), rollingColour);

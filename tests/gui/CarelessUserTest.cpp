@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A careless user at the real main window: thousands of random actions from a fixed seed,
-// and after every one the checks that must always hold.
-#include "Conversions.h"
-#include "RuntimeError.h"
+// A careless user at the real main window: thousands of random actions, and after every one
+// the checks that must always hold. Each run draws a seed and prints it; the clock is the
+// test's own, so that a run is replayed whole with KESTRINE_CARELESS_SEED set to that seed.
+#include "TestClock.h"
 #include "TextBox.h"
 #include "WindowTestSupport.h"
 
-#include <cmath>
+#include <optional>
 #include <random>
 
 #include <QAction>
@@ -59,7 +59,47 @@ const QStringList typings{"1",
                           QStringLiteral("1\t2"),
                           QString(QChar(0))};
 
-const QRegularExpression plainWholeNumber(QStringLiteral("^-?[0-9]+$"));
+// What the count boxes come to hold, and what the program must make of each, worked out here
+// apart from the program: whole numbers by integer arithmetic, halves and the rest by hand.
+const QRegularExpression wholeNumber(QStringLiteral("^[ \\t]*([+-]?[0-9]{1,15})[ \\t]*$"));
+const QRegularExpression half(QStringLiteral("^([0-9]{1,15})\\.5$"));
+const QString tenToThe300 = QLatin1Char('1') + QString(300, QLatin1Char('0'));
+
+// The count a roll takes from the text, or none where the roll must stop with an error.
+std::optional<qint64> countOf(const QString& text) {
+    std::optional<qint64> value;
+    if (const auto whole = wholeNumber.match(text); whole.hasMatch()) {
+        value = whole.captured(1).toLongLong();
+    } else if (const auto halfway = half.match(text); halfway.hasMatch()) {
+        const qint64 below = halfway.captured(1).toLongLong();
+        value = below % 2 == 0 ? below : below + 1; // half to even
+    } else if (text == QLatin1String("1e3")) {
+        value = 1000;
+    }
+    if (value && (*value < -32768 || *value > 32767)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// What a double-click leaves in a count box holding the text, or none where it must be
+// refused with an error: one more, whole values in plain digits.
+std::optional<QString> steppedText(const QString& text) {
+    if (const auto whole = wholeNumber.match(text); whole.hasMatch()) {
+        return QString::number(whole.captured(1).toLongLong() + 1);
+    }
+    if (const auto halfway = half.match(text); halfway.hasMatch()) {
+        return QString::number(halfway.captured(1).toLongLong() + 1) + QStringLiteral(".5");
+    }
+    if (text == QLatin1String("1e3")) {
+        return QStringLiteral("1001");
+    }
+    // 300 nines are the Double nearest 1e300, where one more is the same Double.
+    if (text == QString(300, QLatin1Char('9')) || text == tenToThe300) {
+        return tenToThe300;
+    }
+    return std::nullopt; // not a number, or (1e400) beyond the Doubles
+}
 
 // The keys a careless user presses while Exit has the focus (not the space bar nor Enter,
 // which would press Exit itself).
@@ -80,9 +120,13 @@ private slots:
     void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void thousandsOfRandomActionsBreakNothing() {
-        SystemClock clock;
-        ShownMainWindow main(std::make_unique<Generator>(4242, clock));
-        std::mt19937 random(20261212);
+        const quint64 seed = qEnvironmentVariableIsSet("KESTRINE_CARELESS_SEED")
+                                 ? qEnvironmentVariable("KESTRINE_CARELESS_SEED").toULongLong()
+                                 : std::random_device()();
+        qInfo("seed %llu (replay with KESTRINE_CARELESS_SEED=%llu)", seed, seed);
+        TestClock clock(1'000);
+        ShownMainWindow main(std::make_unique<Generator>(seed, clock));
+        std::mt19937_64 random(seed);
         const auto pick = [&random](int n) {
             return std::uniform_int_distribution<int>(0, n - 1)(random);
         };
@@ -200,6 +244,13 @@ private slots:
 
             if (rolled) {
                 ++rolls;
+                const std::optional<qint64> expectedCount = countOf(countBefore);
+                // Only a count that is no number, or one whose dice can pass 32767, stops.
+                QVERIFY2(newReports == (expectedCount ? 0 : 1) ||
+                             (newReports == 1 && *expectedCount * faces[slot] > 32767),
+                         qPrintable(QStringLiteral("%1 report(s) rolling \"%2\"")
+                                        .arg(newReports)
+                                        .arg(countBefore.left(40))));
                 if (newReports == 1) {
                     ++errors;
                     // Nothing lost; the line is as it was, or as far as a roll that overflowed got.
@@ -210,7 +261,7 @@ private slots:
                              qPrintable(line.left(80)));
                     continue;
                 }
-                const Integer count = parseInteger(countBefore.toStdU16String());
+                const qint64 count = *expectedCount;
                 bool isNumber = false;
                 const int total = resultBox(slot)->text().toInt(&isNumber);
                 QVERIFY2(isNumber, qPrintable(resultBox(slot)->text()));
@@ -234,16 +285,12 @@ private slots:
                     QCOMPARE(sum, total);
                 }
             } else if (stepped) {
-                if (newReports == 1) {
-                    QCOMPARE(screen(), before);
+                const std::optional<QString> expected = steppedText(countBefore);
+                QCOMPARE(newReports, expected ? 0 : 1);
+                if (expected) {
+                    QCOMPARE(countBox(slot)->text(), *expected);
                 } else {
-                    // One more than before, as a Double, written as plain digits when whole.
-                    const QString after = countBox(slot)->text();
-                    const double stepped = parseDouble(countBefore.toStdU16String()) + 1;
-                    QCOMPARE(parseDouble(after.toStdU16String()), stepped);
-                    if (stepped == std::floor(stepped)) {
-                        QVERIFY2(plainWholeNumber.match(after).hasMatch(), qPrintable(after));
-                    }
+                    QCOMPARE(screen(), before);
                 }
             } else {
                 QCOMPARE(newReports, 0);

@@ -4,15 +4,17 @@
 // The windows on a screen scaled to 150 % or 200 %, by Qt's scale factor or by the system's
 // own setting (run with SCREEN_SCALE set to what the scale comes to): the layout scales as a
 // whole, and the pictures are drawn from their doubled pixels.
-#include "Look.h"
 #include "PictureComparison.h"
 #include "TechnicalSupport.h"
 #include "WindowTestSupport.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QAction>
+#include <QStringList>
 #include <QFontInfo>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 
 using namespace kestrine;
@@ -70,23 +72,49 @@ private slots:
                                 .arg(fromDesigned)));
     }
 
-    // The sunken border of a result box, with nothing in it, as the screen shows it.
+    // The sunken border of a result box, with nothing in it, as the screen shows it: light
+    // falls from the top left, so the top and left edges are grey outside and black inside,
+    // the bottom and right ones white outside and light grey inside. Each band is one layout
+    // unit, as many screen pixels as the scale makes it; at 150 % the outer band takes two
+    // pixels and the inner one the third.
     void borderScalesWithTheScreen() {
+        const QString grey = QStringLiteral("#808080");
+        const QString black = QStringLiteral("#000000");
+        const QString white = QStringLiteral("#ffffff");
+        const QString light = QStringLiteral("#d4d0c8");
+        const QString box = QStringLiteral("#004040");
+        // The pixels from each edge inwards, across the middle of the box, at each scale.
+        const struct {
+            qreal scale;
+            QStringList shaded; // from the top or the left edge
+            QStringList lit;    // from the bottom or the right edge
+        } rows[] = {
+            {1.5, {grey, grey, black, box}, {white, white, light, box}},
+            {2.0, {grey, grey, black, black, box}, {white, white, light, light, box}},
+        };
+        const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                      [this](const auto& r) { return r.scale == scale; });
+        QVERIFY2(row != std::end(rows), "no expected border for this scale");
+
         ShownMainWindow main;
-        QWidget* box = main.child("die10result");
-        QImage expected((QSizeF(box->size()) * scale).toSize(), QImage::Format_RGB32);
-        expected.setDevicePixelRatio(scale);
-        expected.fill(QColor(0, 64, 64));
-        QPainter painter(&expected);
-        paintSunkenBorder(painter, box->rect());
-        painter.end();
-        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), expected.size());
-        QCOMPARE(meanDifference(shown, expected), 0.0);
-        // Each edge is as wide as two layout units, in the screen's pixels.
-        QCOMPARE(shown.pixel(0, shown.height() / 2), qRgb(128, 128, 128));
-        QCOMPARE(shown.pixel(qFloor(2 * scale) - 1, shown.height() / 2), qRgb(0, 0, 0));
-        QCOMPARE(shown.pixel(qCeil(2 * scale), shown.height() / 2), qRgb(0, 64, 64));
+        const QImage shown =
+            main.child("die10result")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int midX = shown.width() / 2;
+        const int midY = shown.height() / 2;
+        const auto colours = [](int count, auto at) {
+            QStringList seen;
+            for (int i = 0; i < count; ++i) {
+                seen << QColor(at(i)).name();
+            }
+            return seen;
+        };
+        const int n = static_cast<int>(row->shaded.size());
+        const int w = shown.width();
+        const int h = shown.height();
+        QCOMPARE(colours(n, [&](int i) { return shown.pixel(i, midY); }), row->shaded);
+        QCOMPARE(colours(n, [&](int i) { return shown.pixel(midX, i); }), row->shaded);
+        QCOMPARE(colours(n, [&](int i) { return shown.pixel(w - 1 - i, midY); }), row->lit);
+        QCOMPARE(colours(n, [&](int i) { return shown.pixel(midX, h - 1 - i); }), row->lit);
     }
 
     void supportWindowPicturesAreDoubled() {
