@@ -26,7 +26,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 
 namespace kestrine {
 
@@ -93,6 +92,9 @@ void DieRollMain::buildMenus() {
     connect(quickRolling_, &QAction::triggered, this,
             [this] { dispatch([this] { behaviour_.QuickRolling_Click(); }); });
 
+    handBackFocus_.setSingleShot(true);
+    handBackFocus_.setInterval(0);
+    connect(&handBackFocus_, &QTimer::timeout, this, &DieRollMain::handBackFocus);
     connect(options, &QMenu::aboutToHide, this, &DieRollMain::menuClosed);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     connect(help, &QMenu::aboutToHide, this, &DieRollMain::menuClosed);
@@ -118,15 +120,17 @@ void DieRollMain::enterMenuBar() {
 
 void DieRollMain::menuClosed() {
     // Once no menu is open any more, after the one closing now has gone.
-    QTimer::singleShot(0, this, [this] {
-        if (!focusBeforeMenus_ || QApplication::activePopupWidget()) {
-            return;
-        }
-        if (menuBar()->hasFocus()) {
-            focusBeforeMenus_->setFocus(Qt::MenuBarFocusReason);
-        }
-        focusBeforeMenus_ = nullptr;
-    });
+    handBackFocus_.start();
+}
+
+void DieRollMain::handBackFocus() {
+    if (!focusBeforeMenus_ || QApplication::activePopupWidget()) {
+        return;
+    }
+    if (menuBar()->hasFocus()) {
+        focusBeforeMenus_->setFocus(Qt::MenuBarFocusReason);
+    }
+    focusBeforeMenus_ = nullptr;
 }
 
 void DieRollMain::buildControls() {

@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 class QAction;
 
@@ -58,6 +59,7 @@ private:
     void buildMenus();
     void enterMenuBar();
     void menuClosed();
+    void handBackFocus();
     // Runs a handler, then puts the actual rolls line on the screen (see setText).
     template <typename Handler> void dispatch(Handler handler);
     void showPendingLine();
@@ -77,6 +79,7 @@ private:
     std::optional<Text> pendingLine_;
     // Where the keyboard focus was when F10 took it into the menu bar.
     QPointer<QWidget> focusBeforeMenus_;
+    QTimer handBackFocus_;
     // Made on the first About and kept: closing it only hides it, so it holds no state to
     // lose and a later About shows it afresh.
     std::unique_ptr<TechnicalSupport> technicalSupport_;

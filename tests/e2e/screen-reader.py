@@ -90,7 +90,16 @@ def settle():
 
 def key(*names):
     for name in names:
-        subprocess.run(["xdotool", "key", name], check=True)
+        if name == "alt":
+            # Alt alone, as a hand presses it: down, and up once the program has had the press.
+            # Sent as one keystroke, the two can reach a busy program together, and Qt's menu
+            # bar then enters and leaves its keyboard mode on the one keystroke: the focus goes
+            # to Options and straight back.
+            subprocess.run(["xdotool", "keydown", name], check=True)
+            settle()
+            subprocess.run(["xdotool", "keyup", name], check=True)
+        else:
+            subprocess.run(["xdotool", "key", name], check=True)
         settle()
 
 
