@@ -15,17 +15,34 @@ source "$root/scripts/setup.sh"
 
 bench="$build/bench"
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+messages=$(mktemp)
+trap 'rm -f "$results" "$messages"' EXIT
+# run NAME COMMAND...: runs one benchmark. What it prints on its error stream is shown after
+# its figures, each message once with how often it came; a benchmark that fails stops the run
+# with all it printed.
+run() {
+    local name=$1 status=0
+    shift
+    "$@" 2>"$messages" | tee -a "$results" || status=$?
+    if ((status != 0)); then
+        echo "bench: $name failed with status $status ($*); it printed:" >&2
+        cat "$messages" >&2
+        exit 1
+    fi
+    if [ -s "$messages" ]; then
+        echo "  messages from $name:"
+        sort "$messages" | uniq -c | sort -rn | sed 's/^ */    /'
+    fi
+}
 echo
-{
-    "$bench/roll_bench"
-    # The quick roll on each platform the program runs on, each beside its floor there.
-    QT_QPA_PLATFORM=offscreen "$bench/window_bench" 2>/dev/null
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$bench/window_bench" 2>/dev/null
-    bash "$root/tests/gui/on-wayland.sh" "$bench/window_bench" 2>/dev/null
-    QT_QPA_PLATFORM=offscreen "$bench/process_bench" "$bench/startup_probe" "$bench/roll_probe" \
-        /usr/games/rolldice "$(command -v shuf)" 2>/dev/null
-} | tee "$results"
+run "the roll" "$bench/roll_bench"
+# The quick roll on each platform the program runs on, each beside its floor there.
+QT_QPA_PLATFORM=offscreen run "the window, offscreen" "$bench/window_bench"
+run "the window on X11" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    "$bench/window_bench"
+run "the window on Wayland" bash "$root/tests/gui/on-wayland.sh" "$bench/window_bench"
+QT_QPA_PLATFORM=offscreen run "start-up and the peers" "$bench/process_bench" \
+    "$bench/startup_probe" "$bench/roll_probe" /usr/games/rolldice "$(command -v shuf)"
 
 held=$(grep -c ' holds$' "$results" || true)
 missed=$(grep -c ' MISSED$' "$results" || true)

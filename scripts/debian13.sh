@@ -16,10 +16,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
 mkdir -p "$cache"
 cache="$(cd "$cache" && pwd)"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    as_root=(sudo)
-fi
+source "$root/scripts/install.sh"
 
 archive=http://deb.debian.org/debian
 sources=(
@@ -32,12 +29,7 @@ recipe=$(printf '%s\n' minbase "${sources[@]}" | sha256sum | cut -c1-12)
 system="$cache/debian13-$recipe"
 
 if [ ! -f "$system/complete" ]; then
-    if ! command -v mmdebstrap >/dev/null; then
-        echo "Installing: mmdebstrap"
-        "${as_root[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq \
-            --no-install-recommends mmdebstrap >/dev/null
-    fi
+    install_missing mmdebstrap
     echo "Making a Debian 13 root in $system (a few minutes, once)"
     "${as_root[@]}" rm -rf "$system"
     "${as_root[@]}" mmdebstrap --quiet --mode=root --variant=minbase \

@@ -34,10 +34,6 @@ cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
 qt_windows="$cache/qt6-windows-$recipe"
 
 if [ ! -f "$qt_windows/complete" ]; then
-    as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        as_root=(sudo)
-    fi
     # Debian's sources: a source entry beside the binary one, for this release's main archive
     # and its updates (a root made by debian13.sh has them already).
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then

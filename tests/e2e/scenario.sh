@@ -13,6 +13,7 @@ pictureProbe=$3
 scale=${4:-1}
 source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT # whether it passes or fails
 log=$work/program.log
 
 # The client area painted: the window's teal background on most of it.
@@ -114,4 +115,3 @@ wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 step "closing the support window ends the program"
-rm -rf "$work"
