@@ -8,7 +8,9 @@
 // "pictures" adds the six die pictures to the text, "menus" a menu bar with the program's two
 // menus as well: the steps from the floor to the program, each measured.
 // KESTRINE_BENCH_T0 holds the CLOCK_MONOTONIC time, in nanoseconds, at which the harness
-// started this process; the probe prints the nanoseconds from then to its first frame.
+// started this process; the probe prints the nanoseconds from then to its first frame. Without
+// it (on Windows, under Wine, whose clocks the harness cannot share) the time is counted from
+// the start of main, and the process's peak working set in KiB follows on the same line.
 #include "DieRollMain.h"
 #include "DieSlot.h"
 #include "Look.h"
@@ -27,6 +29,12 @@
 #include <QPainter>
 #include <QTimer>
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#endif
+
 namespace {
 
 // Once the window's first paint event has been handled, the frame is on the screen: the
@@ -38,7 +46,14 @@ public:
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [this] {
-                std::printf("%lld\n", kestrine::bench::monotonicNanoseconds() - start_);
+                const long long elapsed = kestrine::bench::monotonicNanoseconds() - start_;
+#ifdef _WIN32
+                PROCESS_MEMORY_COUNTERS memory{};
+                GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+                std::printf("%lld %zu\n", elapsed, memory.PeakWorkingSetSize / 1024);
+#else
+                std::printf("%lld\n", elapsed);
+#endif
                 QCoreApplication::quit();
             });
         }

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds the benchmarks, and runs them all. Every figure is printed
+# Installs what is missing, builds the benchmarks, and runs them all, the Windows program's
+# under Wine as well (scripts/windows.sh bench). Every figure is printed
 # with a floor measured in the same run and their ratio; a summary says which targets hold,
 # and names any floor that a figure beats, since a floor is the least its work can cost.
 set -euo pipefail
@@ -43,6 +44,8 @@ run "the window on X11" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
 run "the window on Wayland" bash "$root/tests/gui/on-wayland.sh" "$bench/window_bench"
 QT_QPA_PLATFORM=offscreen run "start-up and the peers" "$bench/process_bench" \
     "$bench/startup_probe" "$bench/roll_probe" /usr/games/rolldice "$(command -v shuf)"
+# The Windows program's start-up and memory, under Wine (in a Debian 13 root from Debian 12).
+run "the Windows program under Wine" bash "$root/scripts/windows.sh" bench
 
 held=$(grep -c ' holds$' "$results" || true)
 missed=$(grep -c ' MISSED$' "$results" || true)

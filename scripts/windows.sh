@@ -7,10 +7,12 @@
 # cross-builds the program and its tests, runs the tests under Wine, and makes the installer
 # and the zip.
 #   bash scripts/windows.sh          everything
+#   bash scripts/windows.sh bench    start-up and memory under Wine, against their floor
 # The .exe, the installer and the zip land in build-windows/, with the complete source of the
-# .exe beside them: the program's own and Debian's source package of the Qt linked in. On an older Debian all of it runs
-# in a Debian 13 root (debian13.sh): Qt 6.8's Windows platform, which tells Windows screen
-# readers what they need, wants Debian 13's cross compiler and Qt tools, and its tests Wine 10.
+# .exe beside them: the program's own and Debian's source package of the Qt linked in. On an
+# older Debian all of it runs in a Debian 13 root (debian13.sh): Qt 6.8's Windows platform,
+# which tells Windows screen readers what they need, wants Debian 13's cross compiler and Qt
+# tools, and its tests Wine 10.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
@@ -28,34 +30,34 @@ packages=(
     nsis zip unzip python3-pefile     # the installer, the portable zip, checks of the .exe,
     git                               #   and the program's source beside them
 )
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    as_root=(sudo)
-fi
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-fi
+source "$root/scripts/install.sh"
+install_missing "${packages[@]}"
 
 source "$root/scripts/windows-qt.sh" # sets qt_windows
 source "$root/scripts/windows-wine.sh" # sets WINEPREFIX
+toolchain=(
+    -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake"
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+
+if [ "${1:-}" = bench ]; then
+    # Start-up and memory under Wine, beside a one-text window built the same way.
+    cmake -S "$root" -B "$build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF "${toolchain[@]}" \
+        -DKESTRINE_BENCH=ON -DKESTRINE_TESTS=OFF >/dev/null
+    cmake --build "$build-bench" -j2 --target startup_probe
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+        bash "$root/tests/e2e/on-desktop.sh" bash "$root/tests/windows/on-wine.sh" \
+        /usr/bin/python3 "$root/bench/wine-startup.py" "$build-bench/startup_probe.exe"
+    exit 0
+fi
 
 # Qt's toolchain file adds the Windows Qt to where the cross build looks, then loads ours. The
 # plugins (the Windows platform above all) are linked into each program: Debian's Qt leaves
 # them out unless asked, which suits its shared Qt, not a static one.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF "${toolchain[@]}" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build" -j2
 
