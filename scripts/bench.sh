@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, builds the benchmarks, and runs them all, the Windows program's
-# under Wine as well (scripts/windows.sh bench). Every figure is printed
-# with a floor measured in the same run and their ratio; a summary says which targets hold,
-# and names any floor that a figure beats, since a floor is the least its work can cost.
+# under Wine as well (scripts/windows.sh bench). Every figure is printed with a floor measured
+# in the same run and their ratio; a summary says which targets hold, and names any floor
+# that a figure beats, since a floor is the least its work can cost.
 set -euo pipefail
 extra_packages=(rolldice xvfb xauth weston qt6-wayland)
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
