@@ -86,20 +86,20 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
     // 3. One die per pass; the count is taken once, and below 1 there is no pass.
     Integer total = 0;
     for (Integer i = 1; i <= count;) {
-        // 3.1 The next random value, 0 <= r < 1.
+        // The next random value, 0 <= r < 1.
         const float r = random_.nextSingle();
-        // 3.2 The whole part of r x faces + 1, the faces taken as a Single. The product and the
+        // The whole part of r x faces + 1, the faces taken as a Single. The product and the
         // sum are formed in double precision, where both are exact: rounding the sum to a
         // Single could lift the largest r below 1 to faces + 1 (5 on four faces, 9 on eight).
         const Integer value =
             floorToInteger(static_cast<double>(r) * static_cast<float>(faces) + 1.0);
-        // 3.3 The value and a blank; 3.4 "+ " unless it is the last die.
+        // The value and a blank, then "+ " unless it is the last die.
         line.append(value);
         line.append(u" "sv);
         if (i < count) {
             line.append(u"+ "sv);
         }
-        // 3.5 and 3.6 The running total and the die counter are Integers, and their additions
+        // The running total and the die counter are Integers, and their additions
         // are checked: an overflow stops the roll with the line as far as it got.
         if (!addWithinRange(total, value, total)) {
             window_.setText(Box::actualRolls(), line.text());
