@@ -54,8 +54,9 @@ if [ ! -f "$qt_windows/complete" ]; then
     echo "Building Qt $qt_version for Windows once, into $qt_windows (about 45 minutes on 2 cores)"
     # apt checks the files against the archive's signed index; the source package's own
     # signature needs a keyring that is not installed, which dpkg-source only warns about.
-    (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" >/dev/null 2>&1 &&
-        dpkg-source -x qt6-base_*.dsc source >/dev/null 2>&1)
+    (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" &&
+        dpkg-source -x qt6-base_*.dsc source) >"$work/source.log" 2>&1 ||
+        { cat "$work/source.log"; exit 1; }
     # The exact source package it is built from is kept with it: whoever gets the program
     # gets this source too.
     mkdir -p "$qt_windows/source-package"
@@ -63,9 +64,14 @@ if [ ! -f "$qt_windows/complete" ]; then
     (cd "$work/build" && "$work/source/configure" -prefix "$qt_windows" "${qt_options[@]}" \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) ||
-        { tail -n 40 "$work/configure.log"; exit 1; }
-    cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 ||
-        { tail -n 40 "$work/build.log"; exit 1; }
+        { cat "$work/configure.log"; exit 1; }
+    # A failed build's log is megabytes of the steps that worked: its failures are shown whole,
+    # each from ninja's FAILED line on, and the whole log stays in the work folder.
+    cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 || {
+        grep -A 60 '^FAILED: ' "$work/build.log" || tail -n 60 "$work/build.log"
+        echo "The whole log: $work/build.log"
+        exit 1
+    }
     cmake --install "$work/build" >/dev/null
     touch "$qt_windows/complete"
     rm -rf "$work"
