@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Conversions.h"
 #include "Integer.h"
 #include "Text.h"
 
@@ -20,7 +21,7 @@ class DiceLine {
 public:
     // The head "3d6: ".
     DiceLine(Integer count, Integer faces)
-        : room_(roomFor(count)), chars_(std::make_unique_for_overwrite<char16_t[]>(room_)) {
+        : chars_(std::make_unique_for_overwrite<char16_t[]>(roomFor(count))) {
         append(count);
         append(std::u16string_view(u"d"));
         append(faces);
@@ -31,26 +32,7 @@ public:
         end_ = std::copy(piece.begin(), piece.end(), end_);
     }
     // The decimal digits of value, "-" before negatives.
-    void append(Integer value) {
-        if (value >= 0 && value < 10) { // most dice
-            *end_++ = static_cast<char16_t>(u'0' + value);
-            return;
-        }
-        if (value < 0) {
-            *end_++ = u'-';
-        }
-        // Widened, since -32768 has no positive Integer; the digits come lowest first.
-        int magnitude = value < 0 ? -int{value} : int{value};
-        char16_t digits[5];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        while (n > 0) {
-            *end_++ = digits[--n];
-        }
-    }
+    void append(Integer value) { end_ = writeIntegerText(end_, value); }
 
     TextView text() const { return {chars_.get(), static_cast<std::size_t>(end_ - chars_.get())}; }
 
@@ -61,7 +43,6 @@ private:
         return 15 + 9 * static_cast<std::size_t>(std::max<int>(count, 0)) + 8;
     }
 
-    std::size_t room_;
     std::unique_ptr<char16_t[]> chars_;
     char16_t* end_ = chars_.get();
 };

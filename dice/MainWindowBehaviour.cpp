@@ -8,7 +8,6 @@
 #include "RollOverflow.h"
 #include "RuntimeError.h"
 
-
 namespace kestrine {
 
 using namespace std::literals;

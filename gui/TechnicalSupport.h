@@ -19,7 +19,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
 };
 
 } // namespace kestrine

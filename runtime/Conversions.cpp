@@ -187,20 +187,9 @@ double parseDouble(const Text& text) {
 }
 
 void appendIntegerText(Text& text, Integer value) {
-    if (value < 0) {
-        text += u'-';
-    }
-    // The digits come lowest first. Widened, since -32768 has no positive Integer.
-    int magnitude = value < 0 ? -int{value} : int{value};
-    std::array<char16_t, 5> digits{};
-    std::size_t n = 0;
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (n > 0) {
-        text += digits[--n];
-    }
+    std::array<char16_t, 6> buffer{};
+    const char16_t* end = writeIntegerText(buffer.data(), value);
+    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 Text integerToText(Integer value) {

@@ -14,7 +14,6 @@ namespace kestrine {
 class DiePicture : public QWidget {
     Q_OBJECT
 public:
-    // Its pixels are taken from ahead when they were read there.
     DiePicture(const QString& resource, QWidget* parent);
 
 signals:

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A picture is drawn from the pixels for the screen's ratio, and pictures read ahead on
-// another thread are taken from there, not read again.
+// A picture is drawn from the pixels for the screen's ratio.
 #include "ScaledPicture.h"
-
 
 #include <QGuiApplication>
 #include <QTest>
