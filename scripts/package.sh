@@ -2,10 +2,42 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds, and makes the .deb package in build/.
+# Makes the Debian packages of this tree with Debian's own tools: dpkg-buildpackage builds the
+# source package and the binary package (unsigned) from debian/, hardened as dpkg-buildflags
+# hardens every package. Installs what the build needs first. They land in the build tree's
+# package/ folder, with the .changes and .buildinfo beside them, never beside the clone:
+#   bash scripts/package.sh      (build/package/, or $build/package where build is set)
 set -euo pipefail
-extra_packages=(dpkg-dev file) # what CPack needs to make a .deb and find its dependencies
-cmake_options=(-DKESTRINE_TESTS=OFF)
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-(cd "$build" && cpack -G DEB >/dev/null)
-ls "$build"/orvenal-kestrine_*.deb
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/install.sh"
+install_missing dpkg-dev debhelper git
+
+build="${build:-$root/build}"
+out="$build/package"
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+tree="$out/orvenal-kestrine-$version"
+rm -rf "$out"
+mkdir -p "$tree"
+# The source is the tree as committed, with any change not yet committed; outside a clone (an
+# unpacked source archive) it is the folder as it stands, without its build trees.
+git_here=(git -c safe.directory="$root" -C "$root")
+if "${git_here[@]}" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    "${git_here[@]}" archive "$("${git_here[@]}" stash create 2>/dev/null | grep . || echo HEAD)" |
+        tar -x -C "$tree"
+else
+    tar -C "$root" --exclude='./build*' -c . | tar -x -C "$tree"
+fi
+
+if ! (cd "$tree" && dpkg-checkbuilddeps >/dev/null 2>&1); then
+    echo "Installing the package's build dependencies"
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get build-dep -y -qq "$tree/" >/dev/null
+fi
+echo "Building the Debian packages in $out"
+(cd "$tree" && dpkg-buildpackage -us -uc -j2 >"$out/build.log" 2>&1) || {
+    tail -n 60 "$out/build.log"
+    echo "The whole log: $out/build.log"
+    exit 1
+}
+rm -rf "$tree"
+ls "$out"/*.dsc "$out"/*.changes "$out"/*.deb

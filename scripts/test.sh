@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs what is missing, builds, and runs every test: the Linux program's, on this machine
-# and, from Debian 12, on Debian 13 too (in a root of it, see debian13.sh), then the Windows
-# program's (windows.sh).
+# Installs what is missing, builds, and runs every test: the Linux program's and its Debian
+# packages', on this machine and, from Debian 12, on Debian 13 too (in a root of it, see
+# debian13.sh), then the Windows program's (windows.sh).
 #   bash scripts/test.sh           everything
 #   bash scripts/test.sh linux     the Linux program's suite alone (what runs in the root)
 set -euo pipefail
@@ -18,7 +18,7 @@ extra_packages=(
     python3-gi gir1.2-wnck-3.0    #   with the taskbar's view of the windows (libwnck)
     dbus-daemon at-spi2-core python3-pyatspi # what a screen reader meets, on the AT-SPI bus
     weston qt6-wayland            # the window tests on Wayland, under a headless compositor
-    desktop-file-utils appstream dpkg-dev file lintian # checks of the desktop install and the .deb
+    desktop-file-utils appstream  # checks of the desktop install
 )
 cmake_options=(-DKESTRINE_TESTS=ON)
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
@@ -41,6 +41,11 @@ if [ "$codename" = trixie ]; then
 fi
 
 ctest --test-dir "$build" -j2 --output-on-failure
+
+# The Debian packages, made by Debian's tools as a user makes them, and checked: lintian,
+# hardening, and the package's own test in a throwaway root.
+build="$build" bash "$root/scripts/package.sh"
+bash "$root/tests/package/check-package.sh" "$build/package"
 if [ "$part" = linux ]; then
     exit 0
 fi

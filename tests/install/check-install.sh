@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the program from a build tree into a scratch prefix and packs it as a .deb, then
-# checks what a desktop needs: everything in its standard place and valid, the package's
-# dependencies declared, the package as Debian's lintian wants it (no error, no warning), and
-# the program starting from its installed path.
+# Installs the program from a build tree into a scratch prefix, then checks what a desktop
+# needs: everything in its standard place and valid; the running window known to the desktop
+# as the installed menu entry's (its app id on Wayland, its class on X11); and the program
+# starting from its installed path. The Debian package is checked by tests/package.
 #   check-install.sh BUILD_DIR
 set -uo pipefail
 
@@ -33,7 +33,34 @@ if [ "${1:-}" = --start-and-close ]; then
     wait "$pid"
     exit
 fi
+# On an X server: starts PROGRAM and prints the class of its window's WM_CLASS, by which X11
+# desktops find the window's menu entry.
+if [ "${1:-}" = --window-class ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
+    "$2" >/dev/null 2>&1 &
+    pid=$!
+    waitFor 30 hasWindow 'Orvenal Kestrine' || fail "no window appeared"
+    # WM_CLASS(STRING) = "instance", "class"
+    xprop -id "$(windowNamed 'Orvenal Kestrine')" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p'
+    kill "$pid"
+    exit
+fi
+# On a Wayland compositor: starts PROGRAM and prints the app id its window gives the
+# compositor, by which Wayland desktops find the window's menu entry.
+if [ "${1:-}" = --app-id ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
+    log=$(mktemp)
+    WAYLAND_DEBUG=client "$2" >/dev/null 2>"$log" &
+    pid=$!
+    appId() { grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$log" | head -n 1 | cut -d'"' -f2; }
+    waitFor 30 eval '[ -n "$(appId)" ]' || fail "the window set no app id"
+    appId
+    kill "$pid"
+    rm -f "$log"
+    exit
+fi
 build=$1
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -65,32 +92,27 @@ for size in 16 24 32 48 64 128 256; do
     check "a ${size}x${size} icon in the hicolor theme" test "$(pngSize "$icon")" = "${size}x${size}"
 done
 
-check "cpack makes a .deb" bash -c "cd '$build' && cpack -G DEB -B '$scratch/package'"
-deb=$(ls "$scratch"/package/*.deb 2>/dev/null | head -n 1)
-depends=$(dpkg-deb -f "$deb" Depends 2>/dev/null)
-for needed in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
-    check "the package depends on $needed" grep -q "$needed" <<<"$depends"
-done
-contents=$(dpkg-deb -c "$deb" 2>/dev/null)
-for path in usr/games/orvenal-kestrine usr/share/applications/$id.desktop \
-    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
-    usr/share/man/man6/orvenal-kestrine.6.gz usr/share/doc/orvenal-kestrine/copyright; do
-    check "the package holds /$path" grep -q "\./$path\$" <<<"$contents"
-done
+# The desktop matches a running window to the menu entry installed for it: on Wayland by the
+# window's app id, which must be the entry's file name without .desktop; on X11 by the class of
+# the window's WM_CLASS, which must be the entry's StartupWMClass.
+entries=("$prefix"/share/applications/*.desktop)
+entry=${entries[0]}
+desktopId=$(basename "$entry" .desktop)
+check "one menu entry is installed" test "${#entries[@]}" -eq 1 -a -f "$entry"
+appId=$(bash "$here/../gui/on-wayland.sh" bash "${BASH_SOURCE[0]}" --app-id "$prefix/games/orvenal-kestrine")
+check "on Wayland the window's app id is the menu entry's id, $desktopId (seen: $appId)" \
+    test "$appId" = "$desktopId"
+startupClass=$(sed -n 's/^StartupWMClass=//p' "$entry")
+windowClass=$(xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    bash "${BASH_SOURCE[0]}" --window-class "$prefix/games/orvenal-kestrine")
+check "on X11 the window's class is the menu entry's StartupWMClass, $startupClass (seen: $windowClass)" \
+    test -n "$windowClass" -a "$windowClass" = "$startupClass"
 
-# lintian prints its findings on standard output: shown whole when it fails.
-lintianSays() {
-    lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 || { cat "$scratch/lintian" >&2; return 1; }
-}
-check "lintian finds no error and no warning in the package" lintianSays
-
-# Unpacked where it installs, the program starts on an X server, shows its window, and ends
+# From where it is installed, the program starts on an X server, shows its window, and ends
 # cleanly when the window is closed.
-root="$scratch/root"
-check "the package unpacks" dpkg-deb -x "$deb" "$root"
 check "the installed program shows its window and ends when it is closed" \
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    bash "${BASH_SOURCE[0]}" --start-and-close "$root/usr/games/orvenal-kestrine" \
+    bash "${BASH_SOURCE[0]}" --start-and-close "$prefix/games/orvenal-kestrine" \
     "$build/tests/e2e/xprobe"
 
 if [ "$failures" -ne 0 ]; then

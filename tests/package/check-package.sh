@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Debian packages as package.sh leaves them: lintian finds no error and no warning in the
+# source and binary packages (through their .changes); the binary package holds the program
+# and what a desktop needs, and declares what it depends on; the installed program is hardened
+# as hardening-check wants it; and the package's own test (debian/tests) passes on it in a
+# throwaway root of this release (testbed.sh).
+#   check-package.sh DIRECTORY      (package.sh's output: build/package)
+set -uo pipefail
+directory=$(realpath "$1")
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../../scripts/install.sh"
+install_missing lintian devscripts gcc
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+check() { # description, command...
+    local what=$1
+    shift
+    if "$@" >"$scratch/output" 2>&1; then
+        echo "ok - $what"
+    else
+        echo "FAIL: $what"
+        cat "$scratch/output"
+        failures=$((failures + 1))
+    fi
+}
+
+changes=$(ls "$directory"/orvenal-kestrine_*.changes)
+deb=$(ls "$directory"/orvenal-kestrine_*.deb)
+dsc=$(ls "$directory"/orvenal-kestrine_*.dsc)
+check "the .changes names the source package and the binary package" \
+    grep -qE "^Architecture: source( .*)? amd64" "$changes"
+check "lintian finds no error and no warning in the source and binary packages" \
+    lintian --fail-on error,warning "$changes"
+
+contents=$(dpkg-deb -c "$deb")
+id=example.orvenal.Kestrine
+for path in usr/games/orvenal-kestrine usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
+    usr/share/man/man6/orvenal-kestrine.6.gz usr/share/doc/orvenal-kestrine/copyright \
+    usr/share/doc/orvenal-kestrine/changelog.gz; do
+    check "the package holds /$path" grep -q "\./$path\$" <<<"$contents"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
+    check "the package depends on $needed" grep -q "$needed" <<<"$depends"
+done
+
+# Every hardening hardening-check knows, with two limits of what it can see:
+# - Control-flow protection marks a program only when every object linked into it is marked,
+#   the C library's start files included. Where a trivial C program built with
+#   -fcf-protection is not marked either (Debian 12), no program can be, and the check is left
+#   out there; where it is (Debian 13), the program must be marked too.
+# - Fortified calls are seen only where the compiler knows a buffer's size. This program's only
+#   calls that could be fortified are the C++ library's memcpy and memmove of sizes known only
+#   when it runs, which no _FORTIFY_SOURCE can check. So the program passes that check when
+#   hardening-check finds such calls and no others, and the build log shows every compilation
+#   fortified.
+dpkg-deb -x "$deb" "$scratch/root"
+program="$scratch/root/usr/games/orvenal-kestrine"
+echo 'int main(void) { return 0; }' >"$scratch/probe.c"
+without=(--nofortify)
+if gcc -fcf-protection -o "$scratch/probe" "$scratch/probe.c" &&
+    ! readelf -n "$scratch/probe" | grep -q 'x86 feature: IBT, SHSTK'; then
+    echo "# this system's C library cannot mark programs for control-flow protection: not checked"
+    without+=(--nocfprotection)
+fi
+check "hardening-check: PIE, stack protector, RELRO, BIND_NOW, stack clash, control flow" \
+    hardening-check "${without[@]}" "$program"
+fortifiedOrUnknowable() {
+    local report unprotected
+    report=$(hardening-check --verbose "$program")
+    grep -q 'Fortify Source functions: yes' <<<"$report" && return 0
+    unprotected=$(sed -n 's/^\tunprotected: //p' <<<"$report" | sort | tr '\n' ' ')
+    [ "$unprotected" = "memcpy memmove " ] || { echo "$report"; return 1; }
+    ! grep -E '(c\+\+|g\+\+) .* -c ' "$directory/build.log" | grep -v -- '-D_FORTIFY_SOURCE=[23]'
+}
+check "hardening-check: fortified wherever a size is known, every file built with _FORTIFY_SOURCE" \
+    fortifiedOrUnknowable
+
+check "the package's own test passes on it, in a throwaway root (autopkgtest)" \
+    bash "$here/testbed.sh" "$dsc" "$deb" "$directory/autopkgtest"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures package checks failed"
+    exit 1
+fi
