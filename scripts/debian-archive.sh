@@ -12,7 +12,7 @@ archive_sources() {
     targets=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages')
     # apt names its targets once it has read their lists.
     if [ -z "$targets" ]; then
-        "${as_root[@]}" apt-get update -qq
+        apt_get update -qq
         targets=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages')
     fi
     while read -r uri suite; do

@@ -30,8 +30,8 @@ fi
 
 if ! (cd "$tree" && dpkg-checkbuilddeps >/dev/null 2>&1); then
     echo "Installing the package's build dependencies"
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get build-dep -y -qq "$tree/" >/dev/null
+    apt_get update -qq
+    apt_get build-dep -y -qq "$tree/" >/dev/null
 fi
 echo "Building the Debian packages in $out"
 (cd "$tree" && dpkg-buildpackage -us -uc -j2 >"$out/build.log" 2>&1) || {

@@ -50,10 +50,11 @@ for needed in libqt6widgets6 libqt6gui6 libstdc++6 fonts-liberation; do
 done
 
 # Every hardening hardening-check knows, with two limits of what it can see:
-# - Control-flow protection marks a program only when every object linked into it is marked,
-#   the C library's start files included. Where a trivial C program built with
-#   -fcf-protection is not marked either (Debian 12), no program can be, and the check is left
-#   out there; where it is (Debian 13), the program must be marked too.
+# - Control-flow protection (x86's CET, AArch64's branch protection) marks a program only when
+#   every object linked into it is marked, the C library's start files included, and each
+#   kind exists on its processors only. Where a trivial C program built with the flag is not
+#   marked either, no program can be, and that check is left out (on Debian 12 and 13 alike,
+#   whose start files are not marked); where it is, the program must be marked too.
 # - Fortified calls are seen only where the compiler knows a buffer's size. This program's only
 #   calls that could be fortified are the C++ library's memcpy and memmove of sizes known only
 #   when it runs, which no _FORTIFY_SOURCE can check. So the program passes that check when
@@ -63,12 +64,19 @@ dpkg-deb -x "$deb" "$scratch/root"
 program="$scratch/root/usr/games/orvenal-kestrine"
 echo 'int main(void) { return 0; }' >"$scratch/probe.c"
 without=(--nofortify)
-if gcc -fcf-protection -o "$scratch/probe" "$scratch/probe.c" &&
-    ! readelf -n "$scratch/probe" | grep -q 'x86 feature: IBT, SHSTK'; then
-    echo "# this system's C library cannot mark programs for control-flow protection: not checked"
-    without+=(--nocfprotection)
+marks() { # FLAG MARK OPTION: leaves the check out unless a trivial program can carry the mark
+    if ! gcc "$1" -o "$scratch/probe" "$scratch/probe.c" 2>/dev/null ||
+        ! readelf -n "$scratch/probe" | grep -q "$2"; then
+        echo "# no program built here with $1 is marked ($2): $3 left out"
+        without+=("$3")
+    fi
+}
+marks -fcf-protection 'x86 feature: IBT, SHSTK' --nocfprotection
+# Debian 13's hardening-check looks for AArch64's marking too.
+if hardening-check --help | grep -q -- --nobranchprotection; then
+    marks -mbranch-protection=standard 'AArch64 feature: BTI, PAC' --nobranchprotection
 fi
-check "hardening-check: PIE, stack protector, RELRO, BIND_NOW, stack clash, control flow" \
+check "hardening-check: PIE, stack protector, RELRO, BIND_NOW, stack clash, where it can be control flow" \
     hardening-check "${without[@]}" "$program"
 fortifiedOrUnknowable() {
     local report unprotected

@@ -34,9 +34,13 @@ fi
 rm -rf "$output"
 mkdir -p "$output"
 # A mount namespace of its own, so that the testbed's mounts go with it, and a process
-# namespace, so that nothing started in it outlives it.
+# namespace, so that nothing started in it outlives it. Its mounts are kept from the system's
+# (private), unless this runs in a root whose own namespace is already that (debian13.sh),
+# where / is no mount point that could be made private.
+propagation=private
+mountpoint -q / || propagation=unchanged
 # shellcheck disable=SC2016
-"${as_root[@]}" unshare --mount --propagation private --pid --fork -- bash -c '
+"${as_root[@]}" unshare --mount --propagation "$propagation" --pid --fork -- bash -c '
     set -euo pipefail
     base=$1 packages=$2 dsc=$3 deb=$4 output=$5
     bed=$(mktemp -d /tmp/kestrine-testbed.XXXXXX)
