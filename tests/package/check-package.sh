@@ -73,7 +73,7 @@ marks() { # FLAG MARK OPTION: leaves the check out unless a trivial program can 
 }
 marks -fcf-protection 'x86 feature: IBT, SHSTK' --nocfprotection
 # Debian 13's hardening-check looks for AArch64's marking too.
-if hardening-check --help | grep -q -- --nobranchprotection; then
+if grep -q -- --nobranchprotection < <(hardening-check --help 2>&1); then
     marks -mbranch-protection=standard 'AArch64 feature: BTI, PAC' --nobranchprotection
 fi
 check "hardening-check: PIE, stack protector, RELRO, BIND_NOW, stack clash, where it can be control flow" \
