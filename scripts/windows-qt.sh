@@ -33,7 +33,8 @@ recipe=$( (echo "$qt_version" "${qt_options[*]}"; grep -v '^#' "$toolchain") | s
 cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
 qt_windows="$cache/qt6-windows-$recipe"
 
-if [ ! -f "$qt_windows/complete" ]; then
+# A build kept from before its notices were recorded is built again.
+if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/objects.txt.gz" ]; then
     # Debian's sources: a source entry beside the binary one, for this release's main archive
     # and its updates (a root made by debian13.sh has them already).
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
@@ -73,6 +74,9 @@ if [ ! -f "$qt_windows/complete" ]; then
         exit 1
     }
     cmake --install "$work/build" >/dev/null
+    # What the licence of a program linked with it needs to say which parts of others went in.
+    /usr/bin/python3 "$root/packaging/windows/notices.py" record "$work/source" "$work/build" \
+        "$qt_windows"
     touch "$qt_windows/complete"
     rm -rf "$work"
 fi

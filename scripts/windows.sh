@@ -93,24 +93,13 @@ mkdir -p "$package"
 x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/orvenal-kestrine.exe"
 /usr/bin/python3 "$wine_tests/program.py" "$package/orvenal-kestrine.exe" "$version" \
     "$WINEPREFIX/drive_c/windows/system32"
-# The licence: the program's terms and where its source is, then the licences and notices of
-# what is linked into it (Qt, with the libraries it bundles, GCC's runtime and MinGW-w64's), in
-# full, with Windows' line ends.
-{
-    sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/$qt_version/" \
-        -e "s/@MINGW_VERSION@/$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)/" \
-        -e "s/@GCC_VERSION@/$(dpkg-query -W -f='${Version}' gcc-mingw-w64-base)/" \
-        "$root/packaging/windows/licence.txt"
-    for part in "GNU General Public License, version 3:/usr/share/common-licenses/GPL-3" \
-        "GNU Lesser General Public License, version 3:/usr/share/common-licenses/LGPL-3" \
-        "Qt and the libraries it bundles:/usr/share/doc/qt6-base-dev/copyright" \
-        "GCC's runtime libraries:/usr/share/doc/gcc-mingw-w64-base/copyright" \
-        "The MinGW-w64 runtime:/usr/share/doc/mingw-w64-x86-64-dev/copyright"; do
-        title=${part%%:*}
-        printf '\n\n%s\n%s\n\n' "$title" "${title//?/-}"
-        cat "${part#*:}"
-    done
-} | sed 's/$/\r/' >"$package/LICENSE.txt"
+# The licence: the program's terms and where its source is, then the notices and licences of
+# exactly what the linker took into the .exe (its map says which objects of which libraries).
+sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/$qt_version/" \
+    "$root/packaging/windows/licence.txt" >"$package/terms.txt"
+/usr/bin/python3 "$root/packaging/windows/notices.py" write "$build/orvenal-kestrine.map" \
+    "$qt_windows" "$package/terms.txt" "$package/LICENSE.txt"
+rm "$package/terms.txt"
 # The complete source of the .exe beside the packages: the program's, as built (the commit,
 # with any change not yet committed), and Debian's source package of the Qt linked in.
 rm -f "$build"/orvenal-kestrine-*-source.tar.gz "$build"/qt6-base_*

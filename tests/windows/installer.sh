@@ -4,11 +4,14 @@
 #
 # The Windows packages. The licence: the program's own terms first, then the notices of what
 # is linked in, with no offer left to keep, for the complete source lies beside the packages
-# (the program's, and Debian's source package of Qt, whole). The portable zip: the program and
-# its licence, nothing else. The installer under Wine: its licence page first, as a user who
-# starts it sees it; then a user's silent install and uninstall: the program and its licence
-# in Program Files with a Start menu entry and an Apps & features entry; the installed program
-# starting, showing its window and ending on Exit; the uninstaller leaving nothing.
+# (the program's, and Debian's source package of Qt, whole); written so that the installer's
+# page reads it as UTF-8. The portable zip: the program and its licence, nothing else. The
+# installer under Wine: its version information; its licence page first, as a user who starts
+# it sees it; then a user's silent installs and uninstalls: the program and its licence in the
+# folder chosen, with a Start menu entry and an Apps & features entry; installed again, the
+# same install upgraded in its folder; nothing changed by the installer or the uninstaller
+# while the program runs; the installed program showing its window and ending on Exit; the
+# uninstaller leaving nothing.
 # Run on an X server with a window manager (on-desktop.sh), in the tests' Wine prefix:
 #   installer.sh INSTALLER ZIP DIRECTORY       (where the packages and their source are)
 set -uo pipefail
@@ -17,7 +20,11 @@ installer=$1
 zip=$2
 directory=$3
 version=1.0.0
-program_files="$WINEPREFIX/drive_c/Program Files/Orvenal Kestrine"
+default_folder="$WINEPREFIX/drive_c/Program Files/Orvenal Kestrine"
+# A folder of the user's choice, which an upgrade must keep. (NSIS takes /D= unquoted, so Wine,
+# which quotes an argument with a blank, must be given one without.)
+program_files="$WINEPREFIX/drive_c/Games/Kestrine"
+chosen='C:\Games\Kestrine'
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvenalKestrine'
 failures=0
@@ -33,6 +40,27 @@ check() { # description, command...
 }
 registered() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
+# The version information of a Windows program: "key=value" lines.
+versionInfo() {
+    /usr/bin/python3 -c '
+import sys, pefile
+pe = pefile.PE(sys.argv[1])
+for info in getattr(pe, "FileInfo", []):
+    for block in info:
+        for table in getattr(block, "StringTable", []):
+            for k, v in table.entries.items():
+                print(k.decode() + "=" + v.decode())' "$1"
+}
+
+# A run that was stopped half-way may have left an install behind in the tests' Wine prefix.
+for folder in "$program_files" "$default_folder"; do
+    if [ -e "$folder/uninstall.exe" ]; then
+        wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")" >/dev/null 2>&1
+    fi
+    rm -rf "$folder"
+done
+rm -f "$shortcut"
+wine reg delete "$key" /f >/dev/null 2>&1
 
 check "the zip holds the program and its licence" \
     test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt orvenal-kestrine.exe "
@@ -41,9 +69,35 @@ licence=$(unzip -p "$zip" LICENSE.txt | tr -d '\r')
 check "the licence starts with the program's own: the GPL, version 3 or later" \
     grep -q "Foundation, either version 3 of the License, or (at your option) any later version" \
     <<<"$(head -n 8 <<<"$licence" | tr '\n' ' ')"
-for notice in "GNU Lesser General Public License" "GCC Runtime Library Exception" \
-    "The MinGW-w64 runtime" "Qt and the libraries it bundles" "harfbuzz"; do
-    check "the licence carries $notice" grep -qi "$notice" <<<"$licence"
+check "the licence is UTF-8 with a byte-order mark, which NSIS's page needs" \
+    test "$(unzip -p "$zip" LICENSE.txt | head -c 3 | od -An -tx1 | tr -d ' ')" = efbbbf
+windowsLineEnds() { ! unzip -p "$zip" LICENSE.txt | grep -q $'[^\r]$'; }
+check "the licence has Windows' line ends" windowsLineEnds
+# Lines that only the notices themselves hold, of parts the program is known to link: Qt's
+# licence, the code of others that Qt compiles into Gui and its Windows platform, and the
+# runtimes of GCC and MinGW-w64.
+for notice in \
+    "the LGPL, which Qt is under=This version of the GNU Lesser General Public License incorporates" \
+    "the X Consortium notice of QRegion=Copyright (c) 1987, 1988 X Consortium" \
+    "the WebGradients notice of QBrush=Copyright (c) 2017 itmeo" \
+    "the Imlib2 notice of image scaling=Carsten Haitzler" \
+    "AMD's D3D12 memory allocator=Copyright (c) 2019-2022 Advanced Micro Devices" \
+    "Microsoft's mipmap shader=Copyright (c) 2015 Microsoft" \
+    "HarfBuzz=Copyright © 2010-2022  Google, Inc." \
+    "FreeType=The FreeType Project LICENSE" \
+    "libjpeg=Independent JPEG Group" \
+    "the Unicode data=UNICODE LICENSE V3" \
+    "the GCC Runtime Library Exception=GCC RUNTIME LIBRARY EXCEPTION" \
+    "MinGW-w64's ZPL=Names of the copyright holders must not be used to endorse" \
+    "winpthreads=mingw-w64-libraries/winpthreads"; do
+    check "the licence carries ${notice%%=*}" grep -qF "${notice#*=}" <<<"$licence"
+done
+check "the licence names Debian's source packages of GCC and MinGW-w64 with their versions" \
+    grep -qE "source package gcc-mingw-w64 [0-9].*mingw-w64 [0-9]" <<<"$(tr '\n' ' ' <<<"$licence")"
+for notice in "Qt Network's public suffix list=Jo Hermans" "Vulkan=Vulkan Memory Allocator" \
+    "D-Bus=CodeFactory AB" "Qt Test's Catch2=Two Blue Cubes"; do
+    check "the licence carries no notice of ${notice%%=*}, which is not linked" \
+        eval '! grep -qF "${notice#*=}" <<<"$licence"'
 done
 # The program's own part, before the licences of others begin (whose notices may well reserve
 # rights of their own).
@@ -68,6 +122,12 @@ qtSourceWhole() {
 }
 check "Qt's source package beside the packages is the licence's, and whole" qtSourceWhole
 
+versions=$(versionInfo "$installer" | tr -d '\r')
+for entry in "ProductName=Orvenal Kestrine" "ProductVersion=$version" \
+    "CompanyName=Orvenal Technology Services" "LegalCopyright=Copyright 2026 Orvenal Technology Services"; do
+    check "the installer's version information: $entry" grep -qx "$entry" <<<"$versions"
+done
+
 # Started as a user starts it, the installer shows the licence first.
 wine "$installer" &
 pid=$!
@@ -76,17 +136,28 @@ kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
 
-wine "$installer" /S
-check "installs silently into Program Files" test -f "$program_files/orvenal-kestrine.exe"
+wine "$installer" /S "/D=$chosen"
+check "installs silently into the folder chosen" test -f "$program_files/orvenal-kestrine.exe"
 check "adds a Start menu entry" test -f "$shortcut"
 check "adds an uninstaller" test -f "$program_files/uninstall.exe"
 check "puts the licence beside the program" grep -q "Lesser General Public" "$program_files/LICENSE.txt"
 for entry in "DisplayName=Orvenal Kestrine" "Publisher=Orvenal Technology Services" \
-    "DisplayVersion=1.0.0" "DisplayIcon=orvenal-kestrine.exe" "EstimatedSize=0x"; do
+    "DisplayVersion=1.0.0" "DisplayIcon=orvenal-kestrine.exe" "EstimatedSize=0x" \
+    "InstallLocation=Games.Kestrine"; do
     check "Apps & features shows ${entry%%=*}" registered "${entry%%=*}" "${entry#*=}"
 done
 
-# The installed program: its window appears, and Alt+X (Exit) ends it with status 0.
+# Installed again, as a user does to upgrade: the same install, in its folder, replaced whole.
+rm "$program_files/LICENSE.txt"
+wine "$installer" /S
+check "installed again, it upgrades the install in its folder" test -f "$program_files/LICENSE.txt"
+check "and makes no second install in the default folder" test ! -e "$default_folder"
+check "and Apps & features still points at the one install" \
+    registered InstallLocation "Games.Kestrine"
+
+# The installed program: its window appears; while it runs, neither the installer nor the
+# uninstaller changes anything (a silent run ends with exit code 2); Alt+X (Exit) ends it with
+# status 0.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 wine "$program_files/orvenal-kestrine.exe" >"$log" 2>&1 &
@@ -94,12 +165,22 @@ pid=$!
 waitFor 60 hasWindow 'Orvenal Kestrine'
 window=$(windowNamed 'Orvenal Kestrine')
 check "the installed program shows its window" test -n "$window"
+rm "$program_files/LICENSE.txt"
+wine "$installer" /S
+check "installing while it runs stops with exit code 2" test "$?" -eq 2
+check "and changes nothing" test ! -e "$program_files/LICENSE.txt"
+# Run in place (_?=), the uninstaller's exit code is its own.
+wine "$program_files/uninstall.exe" /S "_?=$chosen"
+check "uninstalling while it runs stops with exit code 2" test "$?" -eq 2
+check "and removes nothing" test -f "$program_files/orvenal-kestrine.exe" -a -f "$shortcut"
 if [ -n "$window" ]; then
     xdotool windowactivate --sync "$window" key alt+x
 fi
 timeout 30 tail --pid="$pid" -f /dev/null || kill "$pid"
 wait "$pid"
 check "it ends on Exit, with status 0" test "$?" -eq 0
+wine "$installer" /S
+check "once it has ended, installing works again" test -f "$program_files/LICENSE.txt"
 
 wine "$program_files/uninstall.exe" /S
 check "the uninstaller removes all it added" waitFor 30 gone

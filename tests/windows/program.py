@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The Windows program as a file: one GUI program that needs nothing beside it, with its icon,
-version information and a manifest that declares per-monitor DPI awareness built in.
+version information (with its copyright) and a manifest of its version that runs it as the user
+who starts it and declares per-monitor DPI awareness built in.
     program.py PROGRAM.exe VERSION SYSTEM32
 SYSTEM32 is the system folder of a Windows (here Wine's): every DLL the program imports must
 be there, or be an API set, which Windows resolves itself."""
@@ -63,12 +64,21 @@ for key, expected in [("ProductName", "Orvenal Kestrine"), ("ProductVersion", ve
                       ("FileVersion", version), ("CompanyName", "Orvenal Technology Services")]:
     check(f"version information: {key} {expected}", strings.get(key) == expected, strings.get(key))
 
+check("version information: its copyright", "Copyright 2026 Orvenal Technology Services" in
+      strings.get("LegalCopyright", ""), strings.get("LegalCopyright"))
+
 manifests = resources.get(pefile.RESOURCE_TYPE["RT_MANIFEST"], [])
-awareness = None
+awareness = level = identity = None
 if manifests:
     for element in ElementTree.fromstring(manifests[0]).iter():
         if element.tag.endswith("}dpiAwareness"):
             awareness = element.text
+        elif element.tag.endswith("}requestedExecutionLevel"):
+            level = element.get("level")
+        elif element.tag.endswith("}assemblyIdentity") and identity is None:
+            identity = element.get("version")
 check("a manifest declaring per-monitor DPI awareness", awareness == "PerMonitorV2", awareness)
+check("a manifest running it as the user who starts it", level == "asInvoker", level)
+check(f"a manifest of the program's version, {version}.0", identity == f"{version}.0", identity)
 
 sys.exit(1 if failures else 0)
