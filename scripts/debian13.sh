@@ -40,8 +40,12 @@ fi
 
 # A mount namespace of its own, so that the mounts go with the command, and a process
 # namespace, so that whatever the command left running (X servers, Wine's server) ends too.
+# Its mounts are kept from the system's (private); in a chroot, where / is no mount point that
+# could be made private, propagation is left as the chroot's own namespace has it.
+propagation=private
+mountpoint -q / || propagation=unchanged
 # shellcheck disable=SC2016
-"${as_root[@]}" unshare --mount --propagation private --pid --fork -- bash -c '
+"${as_root[@]}" unshare --mount --propagation "$propagation" --pid --fork -- bash -c '
     set -euo pipefail
     system=$1 clone=$2 cache=$3 home=$4
     shift 4
