@@ -23,7 +23,7 @@ void keepOutOfTaskbar(QWidget* window);
 // desktop places every window itself (Wayland), nothing is done.
 void placeCentredWithFrame(QWidget* window);
 
-// For the rooms: puts the window's client area where its frame, of the given size, is
+// For the platform modules: puts the window's client area where its frame, of the given size, is
 // centred on the screen's free area.
 void centreWithFrame(QWidget* window, const QMargins& frame);
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Linux desktops. Qt decides at start which window system the program talks to: on X11
-// the window manager is asked through the X11 room; Wayland lets a client ask none of these
-// things, since its compositor places every window and keeps its own taskbar; anything else
-// (Qt's offscreen platform) has no frames.
+// the window manager is asked through the X11 module (x11/); Wayland lets a client ask none
+// of these things, since its compositor places every window and keeps its own taskbar;
+// anything else (Qt's offscreen platform) has no frames.
 #include "WindowSystem.h"
 
 #include "X11Desktop.h"
