@@ -16,6 +16,7 @@ archive_sources() {
         targets=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages')
     fi
     while read -r uri suite; do
+        uri=${uri%/} # apt names every archive with a slash at the end; the entries need none
         case "$suite" in
         "$here") main=${main:-$uri} ;;
         "$here-security" | "$here/updates") security=${security:-$uri} ;;

@@ -17,14 +17,10 @@ cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
 mkdir -p "$cache"
 cache="$(cd "$cache" && pwd)"
 source "$root/scripts/install.sh"
+source "$root/scripts/debian-archive.sh"
 
-archive=http://deb.debian.org/debian
-sources=(
-    "deb $archive trixie main" "deb $archive trixie-updates main"
-    "deb http://deb.debian.org/debian-security trixie-security main"
-    "deb-src $archive trixie main" "deb-src $archive trixie-updates main"
-    "deb-src http://deb.debian.org/debian-security trixie-security main"
-)
+# Debian 13's binary and source archives, from the mirror this machine's apt sources name.
+mapfile -t sources < <(archive_sources trixie && archive_sources trixie deb-src)
 recipe=$(printf '%s\n' minbase "${sources[@]}" | sha256sum | cut -c1-12)
 system="$cache/debian13-$recipe"
 

@@ -35,19 +35,14 @@ qt_windows="$cache/qt6-windows-$recipe"
 
 # A build kept from before its notices were recorded is built again.
 if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/objects.txt.gz" ]; then
-    # Debian's sources: a source entry beside the binary one, for this release's main archive
-    # and its updates (a root made by debian13.sh has them already).
+    # Debian's sources: source entries beside the binary ones, for this release, from the
+    # mirror the machine's apt sources name (a root made by debian13.sh has them already).
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         echo "Adding Debian's source archive to apt's sources"
-        release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-        printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
-            "Suites: $release $release-updates" 'Components: main' \
-            'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' '' \
-            'Types: deb-src' 'URIs: http://deb.debian.org/debian-security' \
-            "Suites: $release-security" 'Components: main' \
-            'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-            "${as_root[@]}" tee /etc/apt/sources.list.d/kestrine-sources.sources >/dev/null
-        "${as_root[@]}" apt-get update -qq
+        source "$root/scripts/debian-archive.sh"
+        archive_sources "$(. /etc/os-release && echo "$VERSION_CODENAME")" deb-src |
+            "${as_root[@]}" tee /etc/apt/sources.list.d/kestrine-sources.list >/dev/null
+        apt_get update -qq
     fi
     work="$cache/qt6-windows-build-$recipe"
     rm -rf "$work" "$qt_windows"
