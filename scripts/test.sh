@@ -5,10 +5,20 @@
 # Installs what is missing, builds, and runs every test: the Linux program's and its Debian
 # packages', on this machine and, from Debian 12, on Debian 13 too (in a root of it, see
 # debian13.sh), then the Windows program's (windows.sh).
-#   bash scripts/test.sh           everything
-#   bash scripts/test.sh linux     the Linux program's suite alone (what runs in the root)
+#   bash scripts/test.sh [all]     everything
+#   bash scripts/test.sh linux     the Linux program's suite and Debian packages on this
+#                                  machine's release alone (what runs in the Debian 13 root)
+#   bash scripts/test.sh windows   the Windows program alone (windows.sh)
 set -euo pipefail
 part="${1:-all}"
+case "$part" in
+all | linux) ;;
+windows) exec bash "$(dirname "${BASH_SOURCE[0]}")/windows.sh" ;;
+*)
+    echo "usage: bash scripts/test.sh [all | linux | windows]" >&2
+    exit 2
+    ;;
+esac
 # What the tests need beyond building and running the program.
 extra_packages=(
     libgtest-dev                  # tests of the dice logic
