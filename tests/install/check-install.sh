@@ -52,7 +52,8 @@ if [ "${1:-}" = --app-id ]; then
     log=$(mktemp)
     WAYLAND_DEBUG=client "$2" >/dev/null 2>"$log" &
     pid=$!
-    appId() { grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$log" | head -n 1 | cut -d'"' -f2; }
+    # libwayland names an object interface@id up to 1.22 (Debian 12), interface#id from 1.23.
+    appId() { grep -oE 'xdg_toplevel[@#][0-9]+\.set_app_id\("[^"]*"\)' "$log" | head -n 1 | cut -d'"' -f2; }
     waitFor 30 eval '[ -n "$(appId)" ]' || fail "the window set no app id"
     appId
     kill "$pid"
