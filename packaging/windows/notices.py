@@ -100,8 +100,7 @@ def linked(map_path):
     members, objects = set(), set()
     with open(map_path, encoding="utf-8", errors="replace") as file:
         for line in file:
-            found = re.match(r"^(/\S+\.a)\((.+)\)\s*$", line) or \
-                re.match(r"^(/\S+\.a)\((.+?)\)\s", line)
+            found = re.match(r"^(/\S+\.a)\(([^)]+)\)", line)
             if found:
                 members.add((os.path.realpath(found.group(1)), found.group(2)))
             loaded = re.match(r"^LOAD (\S+)", line)

@@ -62,20 +62,7 @@ if [ "${1:-}" = --app-id ]; then
 fi
 build=$1
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@" >/dev/null 2>"$scratch/error"; then
-        echo "ok - $what"
-    else
-        echo "FAIL: $what"
-        cat "$scratch/error"
-        failures=$((failures + 1))
-    fi
-}
+source "$here/../support/checks.sh"
 pngSize() { # the width and height stored in a PNG's header
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'
 }
@@ -116,7 +103,4 @@ check "the installed program shows its window and ends when it is closed" \
     bash "${BASH_SOURCE[0]}" --start-and-close "$prefix/games/orvenal-kestrine" \
     "$build/tests/e2e/xprobe"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures install checks failed"
-    exit 1
-fi
+checksDone install

@@ -12,21 +12,8 @@ set -uo pipefail
 directory=$(realpath "$1")
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/install.sh"
+source "$here/../support/checks.sh"
 install_missing lintian devscripts gcc
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@" >"$scratch/output" 2>&1; then
-        echo "ok - $what"
-    else
-        echo "FAIL: $what"
-        cat "$scratch/output"
-        failures=$((failures + 1))
-    fi
-}
 
 changes=$(ls "$directory"/orvenal-kestrine_*.changes)
 deb=$(ls "$directory"/orvenal-kestrine_*.deb)
@@ -92,7 +79,4 @@ check "hardening-check: fortified wherever a size is known, every file built wit
 check "the package's own test passes on it, in a throwaway root (autopkgtest)" \
     bash "$here/testbed.sh" "$dsc" "$deb" "$directory/autopkgtest"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures package checks failed"
-    exit 1
-fi
+checksDone package
