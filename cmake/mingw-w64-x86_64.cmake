@@ -17,3 +17,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Where the trees lie is no part of what is built from them: paths in the objects (__FILE__ in
+# Qt's warnings, unity sources included by absolute path) are written relative to the source and
+# build trees, so builds in different folders give the same bytes.
+string(APPEND CMAKE_C_FLAGS_INIT
+    " -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=")
+string(APPEND CMAKE_CXX_FLAGS_INIT
+    " -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=")

@@ -15,29 +15,34 @@ install_missing dpkg-dev debhelper git
 build="${build:-$root/build}"
 out="$build/package"
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
-tree="$out/orvenal-kestrine-$version"
+unpacked="$out/orvenal-kestrine-$version"
 rm -rf "$out"
-mkdir -p "$tree"
+mkdir -p "$unpacked"
 # The source is the tree as committed, with any change not yet committed; outside a clone (an
 # unpacked source archive) it is the folder as it stands, without its build trees.
-git_here=(git -c safe.directory="$root" -C "$root")
-if "${git_here[@]}" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    "${git_here[@]}" archive "$("${git_here[@]}" stash create 2>/dev/null | grep . || echo HEAD)" |
-        tar -x -C "$tree"
+source "$root/scripts/tree.sh"
+if [ -n "$tree" ]; then
+    # With the modes git keeps, whatever the umask.
+    "${git_here[@]}" archive "$tree" | tar -x -p -C "$unpacked"
 else
-    tar -C "$root" --exclude='./build*' -c . | tar -x -C "$tree"
+    tar -C "$root" --exclude='./build*' -c . | tar -x -C "$unpacked"
 fi
 
-if ! (cd "$tree" && dpkg-checkbuilddeps >/dev/null 2>&1); then
+if ! (cd "$unpacked" && dpkg-checkbuilddeps >/dev/null 2>&1); then
     echo "Installing the package's build dependencies"
     apt_get update -qq
-    apt_get build-dep -y -qq "$tree/" >/dev/null
+    apt_get build-dep -y -qq "$unpacked/" >/dev/null
 fi
 echo "Building the Debian packages in $out"
-(cd "$tree" && dpkg-buildpackage -us -uc -j2 >"$out/build.log" 2>&1) || {
+# The time the packages carry is the changelog's, as dpkg-buildpackage takes it.
+(cd "$unpacked" && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -j2 >"$out/build.log" 2>&1) || {
     tail -n 60 "$out/build.log"
     echo "The whole log: $out/build.log"
     exit 1
 }
-rm -rf "$tree"
-ls "$out"/*.dsc "$out"/*.changes "$out"/*.deb
+rm -rf "$unpacked"
+# What anyone who builds the same commit on the same release gets, file by file. The .changes
+# and .buildinfo record when and where this build ran, so they are not among them.
+(cd "$out" && write_sums "$(. /etc/os-release && echo "$VERSION_CODENAME")" \
+    *.deb *.dsc *.tar.xz)
+ls "$out"/*.dsc "$out"/*.changes "$out"/*.deb "$out/SHA256SUMS"

@@ -29,6 +29,7 @@ extra_packages=(
     dbus-daemon at-spi2-core python3-pyatspi # what a screen reader meets, on the AT-SPI bus
     weston qt6-wayland            # the window tests on Wayland, under a headless compositor
     desktop-file-utils appstream  # checks of the desktop install
+    diffoscope-minimal            # how two builds differ, where they should not
 )
 cmake_options=(-DKESTRINE_TESTS=ON)
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
@@ -56,6 +57,15 @@ ctest --test-dir "$build" -j2 --output-on-failure
 # hardening, and the package's own test in a throwaway root.
 build="$build" bash "$root/scripts/package.sh"
 bash "$root/tests/package/check-package.sh" "$build/package"
+# Anyone who builds the same source gets the same packages: they are built once more in another
+# folder, later, in another time zone, locale and umask, and must match byte for byte.
+(
+    umask 0077
+    build="$build/again" TZ=XYZ-14 LC_ALL=C bash "$root/scripts/package.sh" >/dev/null
+)
+(cd "$build/package" && bash "$root/tests/support/same-bytes.sh" . "$build/again/package" \
+    *.deb *.dsc *.tar.xz SHA256SUMS)
+rm -rf "$build/again"
 if [ "$part" = linux ]; then
     exit 0
 fi

@@ -18,18 +18,30 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # depend on. The program draws with Fusion, so the native Windows styles are left out; so is
 # the Direct2D platform, which would compile the Windows platform a second time (Direct2D
 # itself stays: DirectWrite's font database depends on it). Debian's source lacks the tablet
-# library, so tablet events are off.
+# library, so tablet events are off. The widgets, dialogs and text formats the program never
+# links are off as well (the linker's map of the program shows what it takes), and the sources
+# are compiled in unity batches: together the build takes about half the time.
 qt_options=(
-    -static -static-runtime -release -qt-host-path /usr -xplatform win32-g++
+    -static -static-runtime -release -qt-host-path /usr -xplatform win32-g++ -unity-build
     -nomake examples -nomake tests -nomake benchmarks
     -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -qt-doubleconversion
     -no-opengl -no-dbus -no-icu -no-openssl -no-feature-sql -no-feature-network
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml
     -no-feature-tabletevent -no-feature-vulkan -no-feature-gif -no-feature-ico
     -no-feature-direct2d1_1 -no-feature-style-windowsvista -no-feature-style-windows11
+    -no-feature-pdf -no-feature-textodfwriter -no-feature-wizard -no-feature-splashscreen
+    -no-feature-toolbox -no-feature-inputdialog -no-feature-progressdialog
+    -no-feature-columnview -no-feature-datawidgetmapper -no-feature-systemtrayicon
+    -no-feature-commandlinkbutton -no-feature-dial -no-feature-fontcombobox
+    -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-undoview
 )
+# The prefix Qt compiles into itself (QLibraryInfo) is a fixed name rather than the cache's
+# folder, which differs from one user to the next; the build is installed into the cache. The
+# program looks nothing up there: its plugins are linked in.
+qt_prefix=/opt/orvenal-kestrine/qt6-windows
 # The toolchain's comments are not part of the recipe.
-recipe=$( (echo "$qt_version" "${qt_options[*]}"; grep -v '^#' "$toolchain") | sha256sum | cut -c1-12)
+recipe=$( (echo "$qt_version" "$qt_prefix" "${qt_options[*]}"; grep -v '^#' "$toolchain") |
+    sha256sum | cut -c1-12)
 cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
 qt_windows="$cache/qt6-windows-$recipe"
 
@@ -47,7 +59,7 @@ if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/objects.txt.gz
     work="$cache/qt6-windows-build-$recipe"
     rm -rf "$work" "$qt_windows"
     mkdir -p "$work/build"
-    echo "Building Qt $qt_version for Windows once, into $qt_windows (about 45 minutes on 2 cores)"
+    echo "Building Qt $qt_version for Windows once, into $qt_windows (about half an hour on 2 cores)"
     # apt checks the files against the archive's signed index; the source package's own
     # signature needs a keyring that is not installed, which dpkg-source only warns about.
     (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" &&
@@ -57,18 +69,21 @@ if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/objects.txt.gz
     # gets this source too.
     mkdir -p "$qt_windows/source-package"
     cp "$work"/qt6-base_* "$qt_windows/source-package/"
-    (cd "$work/build" && "$work/source/configure" -prefix "$qt_windows" "${qt_options[@]}" \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    # Times written into Qt (rcc's resources, the linker's) are the source package's date, not
+    # the build's.
+    qt_date=$(dpkg-parsechangelog -l "$work/source/debian/changelog" -S Timestamp)
+    (cd "$work/build" && SOURCE_DATE_EPOCH=$qt_date "$work/source/configure" \
+        -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) ||
         { cat "$work/configure.log"; exit 1; }
     # A failed build's log is megabytes of the steps that worked: its failures are shown whole,
     # each from ninja's FAILED line on, and the whole log stays in the work folder.
-    cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 || {
+    SOURCE_DATE_EPOCH=$qt_date cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 || {
         grep -A 60 '^FAILED: ' "$work/build.log" || tail -n 60 "$work/build.log"
         echo "The whole log: $work/build.log"
         exit 1
     }
-    cmake --install "$work/build" >/dev/null
+    cmake --install "$work/build" --prefix "$qt_windows" >/dev/null
     # What the licence of a program linked with it needs to say which parts of others went in.
     /usr/bin/python3 "$root/packaging/windows/notices.py" record "$work/source" "$work/build" \
         "$qt_windows"

@@ -12,6 +12,9 @@ Target amd64-unicode
 RequestExecutionLevel admin
 ManifestDPIAware true
 SetCompressor /SOLID lzma
+; The files are installed with the time of their install, not of the build: the installer
+; holds no build's time, and the same program makes the same installer.
+SetDateSave off
 
 !define NAME "Orvenal Kestrine"
 !define PUBLISHER "Orvenal Technology Services"

@@ -7,8 +7,8 @@
     notices.py record QT_SOURCE QT_BUILD QT_INSTALL
         Once Qt for Windows is built: keeps in QT_INSTALL/notices/ Qt's attribution files
         (qt_attribution.json) with the licence files they name, Qt's own licence texts, and,
-        for every object file of Qt's libraries, the files of Qt's source (and generated in
-        its build) that went into it, as ninja recorded them.
+        for every object file of Qt's libraries (by archive and member), the files of Qt's
+        source (and generated in its build) that went into it, as ninja recorded them.
 
     notices.py write MAP QT_INSTALL TERMS OUTPUT
         Writes the licence of the program: TERMS (the program's own), then for each party whose
@@ -63,12 +63,27 @@ def record(source, build, install):
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copy(path, target)
 
+    # The linker's map names an object by its archive and its member name. The member name
+    # alone is not enough: a unity build names objects alike in every library
+    # (unity_0_cxx.cxx.obj).
+    member_of = {}
+    for path in sorted(glob.glob(os.path.join(install, "**", "*.a"), recursive=True)):
+        archive = os.path.relpath(path, install)
+        if not os.path.exists(os.path.join(build, archive)):
+            continue
+        inputs = subprocess.run(["ninja", "-C", build, "-t", "inputs", archive], check=True,
+                                capture_output=True, text=True).stdout.split()
+        for name in inputs:
+            if name.endswith(".obj"):
+                member_of.setdefault(name, f"{archive}({os.path.basename(name)})")
+
     deps = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True,
                           capture_output=True, text=True).stdout
     with gzip.open(os.path.join(notices, "objects.txt.gz"), "wt") as out:
         for line in deps.splitlines():
             if line and not line.startswith(" "):
-                out.write(line.split(":")[0] + "\n")
+                name = line.split(":")[0]
+                out.write(member_of.get(name, name) + "\n")
                 continue
             path = os.path.realpath(os.path.join(build, line.strip())) if line.strip() else ""
             if path.startswith(source + "/"):
@@ -109,13 +124,14 @@ def linked(map_path):
     return members, objects
 
 
-def qt_files(notices, objects):
-    """The files of Qt's source that went into the given object files (by their names)."""
+def qt_files(notices, members):
+    """The files of Qt's source that went into the given archive members, each named
+    ARCHIVE(MEMBER) with the archive's path inside Qt's install."""
     files, current = set(), None
     with gzip.open(os.path.join(notices, "objects.txt.gz"), "rt") as lines:
         for line in lines:
             if not line.startswith("\t"):
-                current = os.path.basename(line.strip()) in objects
+                current = line.strip() in members
             elif current:
                 files.add(line.strip())
     return files
@@ -163,7 +179,8 @@ def write(map_path, qt_install, terms_path, output):
     qt_install = os.path.realpath(qt_install)
     notices = os.path.join(qt_install, "notices")
     members, objects = linked(map_path)
-    qt_objects = {member for archive, member in members if archive.startswith(qt_install + "/")}
+    qt_objects = {f"{os.path.relpath(archive, qt_install)}({member})"
+                  for archive, member in members if archive.startswith(qt_install + "/")}
     compiled = qt_files(notices, qt_objects)
     attributions = qt_attributions(notices, compiled)
 

@@ -4,17 +4,24 @@
 
 """The Windows program as a file: one GUI program that needs nothing beside it, with its icon,
 version information (with its copyright) and a manifest of its version that runs it as the user
-who starts it and declares per-monitor DPI awareness built in.
-    program.py PROGRAM.exe VERSION SYSTEM32
+who starts it and declares per-monitor DPI awareness built in; hardened (ASLR with high entropy,
+DEP, a stack protector and checked copies in its own code); stamped with the time of its
+commit, not of its link.
+    program.py PROGRAM.exe VERSION SYSTEM32 BUILD
 SYSTEM32 is the system folder of a Windows (here Wine's): every DLL the program imports must
-be there, or be an API set, which Windows resolves itself."""
+be there, or be an API set, which Windows resolves itself. BUILD is the tree PROGRAM was built
+in, with the unstripped .exe, the program's own libraries and their compile commands."""
+import json
 import os
+import shlex
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-program, version, system32 = sys.argv[1:4]
+program, version, system32, build = sys.argv[1:5]
 pe = pefile.PE(program)
 failures = 0
 
@@ -80,5 +87,61 @@ if manifests:
 check("a manifest declaring per-monitor DPI awareness", awareness == "PerMonitorV2", awareness)
 check("a manifest running it as the user who starts it", level == "asInvoker", level)
 check(f"a manifest of the program's version, {version}.0", identity == f"{version}.0", identity)
+
+
+# Hardening. The linker marks the image for ASLR (with a high-entropy address space) and DEP.
+flags = pe.OPTIONAL_HEADER.DllCharacteristics
+for name, bit in [("ASLR (DYNAMIC_BASE)", 0x40), ("a high-entropy address space (HIGH_ENTROPY_VA)",
+                  0x20), ("DEP (NX_COMPAT)", 0x100)]:
+    check(f"hardened: {name}", flags & bit, hex(flags))
+
+
+def symbols(path):
+    listing = subprocess.run(["x86_64-w64-mingw32-nm", path], check=True, capture_output=True,
+                             text=True).stdout
+    return [line.split()[-2:] for line in listing.splitlines() if line.strip()]
+
+
+# The stack protector: the program's own functions call its check, and the .exe has it.
+linked = {name for _, name in symbols(os.path.join(build, "orvenal-kestrine.exe"))}
+own = [os.path.join(build, name) for name in
+       ("runtime/libkestrine_runtime.a", "dice/libkestrine_dice.a", "gui/libkestrine_gui.a")]
+calling = [os.path.basename(path) for path in own
+           if ["U", "__stack_chk_fail"] in symbols(path)]
+check("hardened: the program's own libraries are built with a stack protector",
+      own and len(calling) == len(own), f"{calling} of {[os.path.basename(p) for p in own]}")
+check("hardened: the stack protector's check and guard are linked into the .exe",
+      {"__stack_chk_fail", "__stack_chk_guard"} <= linked)
+
+# Checked copies (_FORTIFY_SOURCE) replace a copy only where the compiler knows the size of
+# the buffer written and cannot prove it fits: the program's code has none, so no _chk
+# function is linked. What is checked is that every source of the program is compiled with it,
+# optimised (which it needs), and that these very options turn such a copy into a checked one.
+with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as file:
+    commands = [entry for entry in json.load(file)
+                if not entry["file"].startswith(("/usr/", build)) and "googletest" not in entry["file"]]
+unchecked = [os.path.basename(entry["file"]) for entry in commands
+             if "-D_FORTIFY_SOURCE=3" not in entry["command"] or " -O3 " not in entry["command"]]
+check("hardened: every source of the program compiled with -D_FORTIFY_SOURCE=3, optimised",
+      commands and not unchecked, ", ".join(unchecked))
+main = next(entry for entry in commands if entry["file"].endswith("/main.cpp"))
+with tempfile.TemporaryDirectory() as scratch:
+    probe = os.path.join(scratch, "probe.cpp")
+    with open(probe, "w", encoding="utf-8") as file:
+        file.write("#include <cstring>\nchar name[8];\n"
+                   "void copy(const char *text) { std::strcpy(name, text); }\n")
+    arguments = shlex.split(main["command"])
+    arguments[arguments.index("-o") + 1] = os.path.join(scratch, "probe.obj")
+    arguments[arguments.index("-c") + 1] = probe
+    subprocess.run(arguments, check=True, cwd=main["directory"])
+    probed = {name for _, name in symbols(os.path.join(scratch, "probe.obj"))}
+check("hardened: the program's compile options turn a copy into a checked copy",
+      "__strcpy_chk" in probed, sorted(probed))
+
+# The link's time is the commit's (SOURCE_DATE_EPOCH), so that builds of one commit match.
+if "SOURCE_DATE_EPOCH" in os.environ:
+    check("stamped with the commit's time, not the link's",
+          pe.FILE_HEADER.TimeDateStamp == int(os.environ["SOURCE_DATE_EPOCH"]),
+          pe.FILE_HEADER.TimeDateStamp)
 
 sys.exit(1 if failures else 0)

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Checks packages against their source. Every build of packages leaves a SHA256SUMS beside
+# them that names the commit and the Debian release they were built from; this builds them
+# again from that commit, in a clean clone, on that release (the Windows packages, and Debian
+# 13's, in a Debian 13 root from an older Debian, as windows.sh does), and says file by file
+# whether the bytes match:
+#   bash scripts/verify.sh SHA256SUMS
+# The clone is of the repository this script is in, which must hold the commit (fetch it
+# first). It exits non-zero if any file differs.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    echo "usage: bash scripts/verify.sh SHA256SUMS" >&2
+    exit 2
+fi
+sums="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+commit=$(sed -n 's/^# commit \([0-9a-f]\{40\}\)$/\1/p' "$sums")
+release=$(sed -n 's/^# release \([a-z]*\)$/\1/p' "$sums")
+if [ -z "$commit" ] || [ -z "$release" ]; then
+    echo "verify: $1 does not say which commit and release it was built from" >&2
+    exit 2
+fi
+git_here=(git -c safe.directory="$root" -C "$root")
+if ! "${git_here[@]}" cat-file -e "$commit^{commit}" 2>/dev/null; then
+    echo "verify: commit $commit is not in $root: fetch it first" >&2
+    exit 2
+fi
+
+# Inside the clone's own build folder, which the Debian 13 root also sees. A local clone
+# copies every object, the commit of a tree built with uncommitted changes included.
+work="$root/build-verify"
+clone="$work/orvenal-kestrine"
+rm -rf "$work"
+mkdir -p "$work"
+"${git_here[@]}" clone --quiet --no-checkout "$root" "$clone"
+git -c safe.directory="$clone" -C "$clone" checkout --quiet --detach "$commit"
+here=$(. /etc/os-release && echo "$VERSION_CODENAME")
+echo "Building commit $commit again, on Debian $release, in $clone"
+if grep -q '\.deb$' "$sums"; then
+    out="$work/build/package"
+    if [ "$release" = "$here" ]; then
+        build="$work/build" bash "$clone/scripts/package.sh"
+    elif [ "$release" = trixie ]; then
+        bash "$clone/scripts/debian13.sh" env build="$work/build" bash "$clone/scripts/package.sh"
+    else
+        echo "verify: these packages were built on Debian $release: verify them there" >&2
+        exit 2
+    fi
+else
+    out="$work/build"
+    bash "$clone/scripts/windows-package.sh" "$out"
+fi
+echo "The files of $1 against the ones built again:"
+(cd "$out" && sha256sum --check "$sums")
