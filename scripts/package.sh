@@ -18,6 +18,8 @@ version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 unpacked="$out/orvenal-kestrine-$version"
 rm -rf "$out"
 mkdir -p "$unpacked"
+# The source archive keeps the folder's mode: the same whatever the umask.
+chmod 0755 "$unpacked"
 # The source is the tree as committed, with any change not yet committed; outside a clone (an
 # unpacked source archive) it is the folder as it stands, without its build trees.
 source "$root/scripts/tree.sh"
