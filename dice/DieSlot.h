@@ -10,21 +10,17 @@
 
 namespace kestrine {
 
-class MainWindowBehaviour;
-
-// One column of the main window: a kind of die with its picture, count box and result box,
-// the handlers their events go to, and the key that rolls it while Exit has the focus. The
-// window builds its columns, names their controls and connects their events from this table
-// alone; a new kind of die is a new row.
+// One column of the main window: a kind of die with the names of its picture, count box and
+// result box, and the key that rolls it while Exit has the focus. The window builds its
+// columns, names their controls and connects their events, each to the handler that takes the
+// column, from this table alone; a new kind of die is a new row.
 struct DieSlot {
     Integer faces;
     const char* picture; // the controls' names
     const char* countBox;
     const char* resultBox;
-    void (MainWindowBehaviour::*click)();       // the picture's click
-    void (MainWindowBehaviour::*doubleClick)(); // the count box's double-click
     char16_t key;
-    int countTabIndex; // result boxes follow Exit in the tab order, the count boxes come here
+    int countTabIndex;    // result boxes follow Exit in the tab order, the count boxes come here
     const char16_t* kind; // "six-sided", for messages and accessible names
 };
 

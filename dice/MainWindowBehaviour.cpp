@@ -70,19 +70,19 @@ MainWindowBehaviour::MainWindowBehaviour(DieRollWindow& window, RandomSource& ra
 void MainWindowBehaviour::Form_Load() {
     window_.setChecked(MenuItem::ShowActual, false);
     window_.setActualRollsVisible(false);
-    ActualRollsShown_ = False;
+    ActualRollsShown_ = false;
     RollingPasses_ = quickRollingPasses;
     window_.setChecked(MenuItem::QuickRolling, true);
 }
 
 Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
-    // 1. The head of the line, "3d6: ", replaces whatever the line held.
+    // The head of the line, "3d6: ", replaces whatever the line held.
     DiceLine line(count, faces);
 
-    // 2. Re-seed from the clock, once per call, also when no die is rolled.
+    // The generator is re-seeded from the clock once per call, also when no die is rolled.
     random_.reseedFromClock();
 
-    // 3. One die per pass; the count is taken once, and below 1 there is no pass.
+    // One die per pass; the count is read once, and below 1 there is no pass.
     Integer total = 0;
     for (Integer i = 1; i <= count;) {
         // The next random value, 0 <= r < 1.
@@ -110,19 +110,19 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
         }
     }
 
-    // 4. The sum, when there is more than one die.
+    // The sum closes the line when there is more than one die.
     if (count > 1) {
         line.append(u"= "sv);
         line.append(total);
     }
     window_.setText(Box::actualRolls(), line.text());
 
-    // 5. The focus back on Exit, so that the keys roll again at once; 6. the total.
+    // The focus goes back to Exit, so that the keys roll again at once.
     window_.focusExitButton();
     return total;
 }
 
-void MainWindowBehaviour::rollRequest(const DieSlot& slot) {
+void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
     const Box result = resultBoxOf(slot);
     window_.setTextColour(result, rollingColour);
     const Integer passes = RollingPasses_;
@@ -151,7 +151,7 @@ void MainWindowBehaviour::rollRequest(const DieSlot& slot) {
     window_.rollSettled(result);
 }
 
-void MainWindowBehaviour::countStep(const DieSlot& slot) {
+void MainWindowBehaviour::DieNum_DblClick(const DieSlot& slot) {
     const Text countText = window_.text(countBoxOf(slot));
     try {
         window_.setText(countBoxOf(slot), doubleToText(parseDouble(countText) + 1));
@@ -182,27 +182,21 @@ void MainWindowBehaviour::OK_KeyPress(Integer KeyAscii) {
         const DieSlot& six = slotWithFaces(6);
         window_.setText(countBoxOf(six), integerToText(3));
         window_.repaintNow(countBoxOf(six));
-        rollRequest(six);
+        Die_Click(six);
         return;
     }
     for (const DieSlot& slot : dieSlots) {
         if (c == Text(1, slot.key)) {
-            rollRequest(slot);
+            Die_Click(slot);
             return;
         }
     }
 }
 
 void MainWindowBehaviour::ShowActual_Click() {
-    if (ActualRollsShown_ == False) {
-        window_.setActualRollsVisible(true);
-        window_.setChecked(MenuItem::ShowActual, true);
-        ActualRollsShown_ = True;
-    } else {
-        window_.setActualRollsVisible(false);
-        window_.setChecked(MenuItem::ShowActual, false);
-        ActualRollsShown_ = False;
-    }
+    ActualRollsShown_ = !ActualRollsShown_;
+    window_.setActualRollsVisible(ActualRollsShown_);
+    window_.setChecked(MenuItem::ShowActual, ActualRollsShown_);
 }
 
 void MainWindowBehaviour::QuickRolling_Click() {

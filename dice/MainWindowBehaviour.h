@@ -25,19 +25,10 @@ public:
 
     void Form_Load();
 
-    void Die4_Click() { rollRequest(slotWithFaces(4)); }
-    void die6_Click() { rollRequest(slotWithFaces(6)); }
-    void die8_Click() { rollRequest(slotWithFaces(8)); }
-    void die10_Click() { rollRequest(slotWithFaces(10)); }
-    void die12_Click() { rollRequest(slotWithFaces(12)); }
-    void die20_Click() { rollRequest(slotWithFaces(20)); }
-
-    void die4num_DblClick() { countStep(slotWithFaces(4)); }
-    void die6num_DblClick() { countStep(slotWithFaces(6)); }
-    void die8num_DblClick() { countStep(slotWithFaces(8)); }
-    void die10num_DblClick() { countStep(slotWithFaces(10)); }
-    void die12num_DblClick() { countStep(slotWithFaces(12)); }
-    void die20num_DblClick() { countStep(slotWithFaces(20)); }
+    // A column's events: a click on its die picture rolls its dice, a double-click on its count
+    // box adds one to the count.
+    void Die_Click(const DieSlot& slot);
+    void DieNum_DblClick(const DieSlot& slot);
 
     void Clear_Click();
     void OK_Click();
@@ -51,17 +42,13 @@ public:
     // that point.
     Integer RollDice(Integer count, Integer faces);
 
-    Boolean ActualRollsShown() const { return ActualRollsShown_; }
+    bool ActualRollsShown() const { return ActualRollsShown_; }
     Integer RollingPasses() const { return RollingPasses_; }
 
 private:
-    // The shared routines behind the handlers of the six slots.
-    void rollRequest(const DieSlot& slot);
-    void countStep(const DieSlot& slot);
-
     DieRollWindow& window_;
     RandomSource& random_;
-    Boolean ActualRollsShown_ = False;
+    bool ActualRollsShown_ = false;
     Integer RollingPasses_ = quickRollingPasses;
 };
 

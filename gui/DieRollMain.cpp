@@ -154,11 +154,6 @@ void DieRollMain::buildControls() {
             tabStops.emplace_back(tabIndex, widget);
         }
     };
-    // Each slot's events go to the handlers of that slot's name.
-    const auto handle = [this](void (MainWindowBehaviour::*handler)()) {
-        return [this, handler] { dispatch([this, handler] { (behaviour_.*handler)(); }); };
-    };
-
     for (const DieSlot& slot : dieSlots) {
         const int column = slotIndex(slot);
         const QString kind = kindOf(slot);
@@ -167,12 +162,14 @@ void DieRollMain::buildControls() {
                                    colourFromBgr(countTextColour), fonts.count, client);
         count->setText(QStringLiteral("1"));
         count->setAccessibleName(QStringLiteral("Number of %1 dice").arg(kind));
-        connect(count, &CountBox::doubleClicked, this, handle(slot.doubleClick));
+        connect(count, &CountBox::doubleClicked, this,
+                [this, &slot] { dispatch([this, &slot] { behaviour_.DieNum_DblClick(slot); }); });
         place(count, slot.countBox, inColumn(countBoxInColumn, column), slot.countTabIndex);
 
         auto* picture = new DiePicture(pictureOf(slot), client);
         picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kind));
-        connect(picture, &DiePicture::clicked, this, handle(slot.click));
+        connect(picture, &DiePicture::clicked, this,
+                [this, &slot] { dispatch([this, &slot] { behaviour_.Die_Click(slot); }); });
         place(picture, slot.picture, inColumn(pictureInColumn, column), -1);
 
         auto* result = new TextBox(TextBox::Border::Single, background,
@@ -296,7 +293,7 @@ void DieRollMain::unload() {
 void DieRollMain::rollSettled(Box result) {
     QString words = QStringLiteral("%1 dice: %2")
                         .arg(capitalised(kindOf(*slotOf(result))), box(result)->text());
-    if (behaviour_.ActualRollsShown() != False) {
+    if (behaviour_.ActualRollsShown()) {
         words += QStringLiteral(". ") + QString::fromStdU16String(text(Box::actualRolls()));
     }
     announcer_->announce(words);

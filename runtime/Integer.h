@@ -11,11 +11,6 @@ namespace kestrine {
 // character codes all live in -32768..32767, and arithmetic on them is checked.
 using Integer = std::int16_t;
 
-// Truth values use all bits set for true, so that "not true" is false bit for bit.
-using Boolean = std::int16_t;
-inline constexpr Boolean True = -1;
-inline constexpr Boolean False = 0;
-
 // a + b into sum; false, with sum left as it was, when the sum would leave the Integer range.
 // Integer additions never wrap: the caller raises the overflow error instead, and can say
 // which addition it was.

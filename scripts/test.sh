@@ -72,7 +72,7 @@ fi
 
 # The dice logic must build and pass without Qt: build it once more with the windows left out,
 # where no Qt header is on the include path and no Qt library is linked.
-cmake -S "$root" -B "$root/build-logic" -G Ninja -DKESTRINE_GUI=OFF >/dev/null
+cmake --preset default -S "$root" -B "$root/build-logic" -DKESTRINE_GUI=OFF >/dev/null
 cmake --build "$root/build-logic" -j2
 ctest --test-dir "$root/build-logic" -j2 --output-on-failure
 

@@ -58,13 +58,13 @@ TEST(FormLoad, ClearsTheDesignedCheckOfShowActualAndStartsQuickRolling) {
     EXPECT_FALSE(window.showActualChecked);
     EXPECT_FALSE(window.actualRollsVisible);
     EXPECT_TRUE(window.quickRollingChecked);
-    EXPECT_EQ(behaviour.ActualRollsShown(), False);
+    EXPECT_FALSE(behaviour.ActualRollsShown());
     EXPECT_EQ(behaviour.RollingPasses(), 500);
 }
 
 TEST_F(MainWindow, QuickRollShowsEveryPassInGreyAndSettlesYellow) {
     setText(countBox(6), u"3");
-    behaviour.die6_Click();
+    behaviour.Die_Click(slotWithFaces(6));
     const auto log = window.takeLog();
 
     EXPECT_EQ(log.front(), "colour die6result C0C0C0");
@@ -95,7 +95,7 @@ TEST_F(MainWindow, QuickRollShowsEveryPassInGreyAndSettlesYellow) {
 
 TEST_F(MainWindow, QuickRollPassesShowDifferentTotals) {
     setText(countBox(20), u"5");
-    behaviour.die20_Click();
+    behaviour.Die_Click(slotWithFaces(20));
     std::set<std::string> shown;
     for (const std::string& op : window.takeLog()) {
         if (op.rfind("repaint die20result ", 0) == 0) {
@@ -108,7 +108,7 @@ TEST_F(MainWindow, QuickRollPassesShowDifferentTotals) {
 TEST_F(MainWindow, SinglePassRepaintsOnceInGreyThenSettles) {
     behaviour.QuickRolling_Click();
     window.takeLog();
-    behaviour.Die4_Click();
+    behaviour.Die_Click(slotWithFaces(4));
     const auto log = window.takeLog();
     ASSERT_EQ(log.size(), 7U);
     EXPECT_EQ(log[0], "colour die4result C0C0C0");
@@ -135,11 +135,11 @@ TEST_F(MainWindow, OptionsToggleAndTheirCheckMarksAgree) {
     EXPECT_TRUE(window.quickRollingChecked);
 
     behaviour.ShowActual_Click();
-    EXPECT_EQ(behaviour.ActualRollsShown(), True);
+    EXPECT_TRUE(behaviour.ActualRollsShown());
     EXPECT_TRUE(window.showActualChecked);
     EXPECT_TRUE(window.actualRollsVisible);
     behaviour.ShowActual_Click();
-    EXPECT_EQ(behaviour.ActualRollsShown(), False);
+    EXPECT_FALSE(behaviour.ActualRollsShown());
     EXPECT_FALSE(window.showActualChecked);
     EXPECT_FALSE(window.actualRollsVisible);
 }
@@ -185,8 +185,8 @@ TEST_P(KeysOnExit, RollTheirSlotOrNothing) {
     const ParsedLine line = parsedLine(window);
     EXPECT_EQ(line.faces, row.faces);
     ASSERT_EQ(line.dice.size(), 1U);
-    EXPECT_EQ(log.back(), std::string("settled ") + row.rolledResult + " " +
-                              std::to_string(line.dice.front()));
+    EXPECT_EQ(log.back(),
+              std::string("settled ") + row.rolledResult + " " + std::to_string(line.dice.front()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeysOnExit, testing::ValuesIn(keyRows),
@@ -233,12 +233,12 @@ class CountStep : public MainWindow, public testing::WithParamInterface<StepRow>
 
 TEST_P(CountStep, AddsOneAndMovesTheFocusToExit) {
     setText(countBox(12), GetParam().before);
-    behaviour.die12num_DblClick();
+    behaviour.DieNum_DblClick(slotWithFaces(12));
     EXPECT_EQ(text(countBox(12)), GetParam().after);
     EXPECT_EQ(window.takeLog().back(), "focus OK");
     EXPECT_TRUE(window.errors.empty());
 
-    behaviour.die12num_DblClick();
+    behaviour.DieNum_DblClick(slotWithFaces(12));
     EXPECT_EQ(text(countBox(12)), GetParam().afterTwo);
 }
 
@@ -246,13 +246,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CountStep, testing::ValuesIn(stepRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, EachCountBoxStepsOnlyItself) {
-    behaviour.die4num_DblClick();
-    behaviour.die6num_DblClick();
-    behaviour.die6num_DblClick();
-    behaviour.die8num_DblClick();
-    behaviour.die10num_DblClick();
-    behaviour.die12num_DblClick();
-    behaviour.die20num_DblClick();
+    behaviour.DieNum_DblClick(slotWithFaces(4));
+    behaviour.DieNum_DblClick(slotWithFaces(6));
+    behaviour.DieNum_DblClick(slotWithFaces(6));
+    behaviour.DieNum_DblClick(slotWithFaces(8));
+    behaviour.DieNum_DblClick(slotWithFaces(10));
+    behaviour.DieNum_DblClick(slotWithFaces(12));
+    behaviour.DieNum_DblClick(slotWithFaces(20));
     EXPECT_EQ(text(countBox(4)), u"2");
     EXPECT_EQ(text(countBox(6)), u"3");
     for (Box box : {countBox(8), countBox(10), countBox(12), countBox(20)}) {
@@ -263,7 +263,7 @@ TEST_F(MainWindow, EachCountBoxStepsOnlyItself) {
 TEST_F(MainWindow, ClearResetsCountsAndResultsButNotTheLineOrColours) {
     behaviour.ShowActual_Click();
     setText(countBox(8), u"4");
-    behaviour.die8_Click();
+    behaviour.Die_Click(slotWithFaces(8));
     setText(countBox(10), u"junk");
     const Text line = text(actualRollsLine);
     window.colours[resultBox(12).index()] = rollingColour;
@@ -282,7 +282,7 @@ TEST_F(MainWindow, ClearResetsCountsAndResultsButNotTheLineOrColours) {
 
 TEST_F(MainWindow, ZeroDiceShowZeroAndOnlyTheHead) {
     setText(countBox(4), u"0");
-    behaviour.Die4_Click();
+    behaviour.Die_Click(slotWithFaces(4));
     EXPECT_EQ(text(resultBox(4)), u"0");
     EXPECT_EQ(text(actualRollsLine), u"0d4: ");
     EXPECT_EQ(window.colour(resultBox(4)), settledColour);
@@ -293,7 +293,7 @@ TEST_F(MainWindow, LineHeadShowsTheCountAsConverted) {
     for (const auto& [typed, head] :
          {std::pair{u"03", "3d6: "}, {u" 2.5 ", "2d6: "}, {u"3.5", "4d6: "}}) {
         setText(countBox(6), typed);
-        behaviour.die6_Click();
+        behaviour.Die_Click(slotWithFaces(6));
         EXPECT_TRUE(narrow(text(actualRollsLine)).starts_with(head)) << head;
         EXPECT_EQ(text(countBox(6)), typed); // the box keeps what was typed
     }
@@ -337,14 +337,14 @@ class RollErrors : public MainWindow, public testing::WithParamInterface<RollErr
 TEST_P(RollErrors, AreReportedOnceAndLeaveEverythingAsItWas) {
     // Some state worth keeping: a shown line, earlier results, an edited count elsewhere.
     behaviour.ShowActual_Click();
-    behaviour.die8_Click();
-    behaviour.Die4_Click();
+    behaviour.Die_Click(slotWithFaces(8));
+    behaviour.Die_Click(slotWithFaces(4));
     setText(countBox(12), u"7");
     setText(countBox(20), GetParam().count);
     const FakeWindow::Screen before = window.screen();
     window.takeLog();
 
-    behaviour.die20_Click();
+    behaviour.Die_Click(slotWithFaces(20));
     ASSERT_EQ(window.errors.size(), 1U);
     EXPECT_EQ(narrow(window.errors[0]), GetParam().message);
     EXPECT_EQ(window.screen(), before);     // the result box is yellow again, all else untouched
@@ -384,7 +384,7 @@ TEST_P(RollOverflows, StopsAtTheFirstPassWithTheLineAsFarAsItGot) {
     window.texts[resultBox(20).index()] = u"55";
     FakeWindow::Screen before = window.screen();
 
-    behaviour.die20_Click();
+    behaviour.Die_Click(slotWithFaces(20));
     ASSERT_EQ(window.errors.size(), 1U);
     EXPECT_EQ(narrow(window.errors[0]), GetParam().message);
     EXPECT_EQ(random.reseeds, 1); // one pass only
@@ -417,7 +417,7 @@ class StepErrors : public MainWindow, public testing::WithParamInterface<StepErr
 TEST_P(StepErrors, AreReportedOnceAndChangeNothing) {
     setText(countBox(6), GetParam().count);
     const FakeWindow::Screen before = window.screen();
-    behaviour.die6num_DblClick();
+    behaviour.DieNum_DblClick(slotWithFaces(6));
     ASSERT_EQ(window.errors.size(), 1U);
     EXPECT_EQ(narrow(window.errors[0]), GetParam().message);
     EXPECT_EQ(window.screen(), before);
@@ -428,9 +428,9 @@ INSTANTIATE_TEST_SUITE_P(Table, StepErrors, testing::ValuesIn(stepErrorRows),
 
 TEST_F(MainWindow, WorksOnAfterAnError) {
     setText(countBox(6), u"abc");
-    behaviour.die6_Click();
+    behaviour.Die_Click(slotWithFaces(6));
     setText(countBox(6), u"2");
-    behaviour.die6_Click();
+    behaviour.Die_Click(slotWithFaces(6));
     EXPECT_EQ(window.errors.size(), 1U);
     const int total = parseInteger(text(resultBox(6)));
     EXPECT_TRUE(total >= 2 && total <= 12);

@@ -233,7 +233,7 @@ private slots:
 
             // Always: alive, every check mark agrees with its option, nothing left grey.
             QVERIFY(main.window.isVisible());
-            QCOMPARE(showActual->isChecked(), main.window.behaviour().ActualRollsShown() == True);
+            QCOMPARE(showActual->isChecked(), main.window.behaviour().ActualRollsShown());
             QCOMPARE(box("ActualDiceRollsText")->isVisible(), showActual->isChecked());
             QCOMPARE(quickRolling->isChecked(), main.window.behaviour().RollingPasses() == 500);
             for (int s = 0; s < 6; ++s) {

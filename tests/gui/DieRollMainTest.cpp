@@ -417,7 +417,7 @@ private slots:
         showActual->trigger();
         QVERIFY(showActual->isChecked());
         QVERIFY(main.box("ActualDiceRollsText")->isVisible());
-        QCOMPARE(main.window.behaviour().ActualRollsShown(), True);
+        QVERIFY(main.window.behaviour().ActualRollsShown());
         showActual->trigger();
         QVERIFY(!showActual->isChecked());
         QVERIFY(!main.box("ActualDiceRollsText")->isVisible());
