@@ -13,9 +13,7 @@
 # ends with the command.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
-mkdir -p "$cache"
-cache="$(cd "$cache" && pwd)"
+source "$root/scripts/cache.sh"
 source "$root/scripts/install.sh"
 source "$root/scripts/debian-archive.sh"
 

@@ -42,7 +42,7 @@ qt_prefix=/opt/orvenal-kestrine/qt6-windows
 # The toolchain's comments are not part of the recipe.
 recipe=$( (echo "$qt_version" "$qt_prefix" "${qt_options[*]}"; grep -v '^#' "$toolchain") |
     sha256sum | cut -c1-12)
-cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
+source "$root/scripts/cache.sh"
 qt_windows="$cache/qt6-windows-$recipe"
 
 # A build kept from before its notices were recorded is built again.

@@ -9,7 +9,7 @@
 # itself the real fonts are there). A new Wine or a changed recipe makes a new prefix.
 # Sourced by windows.sh; sets WINEPREFIX. The tests run in it through tests/windows/on-wine.sh.
 set -euo pipefail
-cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
+source "$root/scripts/cache.sh"
 recipe=$( (wine --version 2>/dev/null; cat "${BASH_SOURCE[0]}") | sha256sum | cut -c1-12)
 export WINEPREFIX="$cache/wine-prefix-$recipe"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

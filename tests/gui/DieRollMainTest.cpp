@@ -203,22 +203,22 @@ private slots:
 
     void focusStartsOnExitAndTabsInDesignOrder() {
         ShownMainWindow main;
-        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+        QCOMPARE(main.focused(), main.child("OK"));
         const QStringList expected{"die4result",  "die6result",  "die8result", "die10result",
                                    "die12result", "die20result", "die4num",    "die8num",
                                    "die10num",    "die12num",    "die20num",   "die6num",
                                    "Clear",       "OK"}; // the hidden line is skipped
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(main.focused(), Qt::Key_Tab);
+            visited << main.focused()->objectName();
         }
         QCOMPARE(visited, expected);
 
         main.child<QAction>("ShowActual")->trigger();
         main.child("Clear")->setFocus();
         QTest::keyClick(main.child("Clear"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ActualDiceRollsText"));
+        QCOMPARE(main.focused()->objectName(), QStringLiteral("ActualDiceRollsText"));
     }
 
     void clickOnAPictureRolls_data() {
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(isNumber);
         QVERIFY(total >= 2 && total <= 2 * faces);
         QCOMPARE(main.box(slot + "result")->palette().color(QPalette::Text), yellow);
-        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+        QCOMPARE(main.focused(), main.child("OK"));
     }
 
     void pressInsideReleaseOutsideDoesNotRoll() {
@@ -270,7 +270,7 @@ private slots:
         doubleClick(count);
         QCOMPARE(count->text(), QStringLiteral("8"));
         QCOMPARE(count->selectedText(), QString());
-        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+        QCOMPARE(main.focused(), main.child("OK"));
 
         // On a picture the first click rolls and the second, being a double-click, does not.
         doubleClick(main.child("die12"));
@@ -347,7 +347,7 @@ private slots:
         main.box("die6result")->setText(QStringLiteral("17"));
         QWidget* target = main.child(focused.toLatin1().constData());
         target->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTRY_COMPARE(main.focused(), target);
         QTest::keyClick(target, static_cast<Qt::Key>(key));
         QTRY_COMPARE(main.window.isVisible(), !exits);
         QTRY_COMPARE(main.box("die6num")->text(),
@@ -357,6 +357,7 @@ private slots:
     }
 
     void accessKeys() {
+        SKIP_WITHOUT_ACTIVATION(); // access keys reach only the active window
         ShownMainWindow main;
         main.box("die6num")->setText(QStringLiteral("5"));
         main.box("die6result")->setText(QStringLiteral("17"));
@@ -370,6 +371,7 @@ private slots:
     }
 
     void keyboardReachesTheMenus() {
+        SKIP_WITHOUT_ACTIVATION(); // the keys go to the active window
         ShownMainWindow main;
         auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
         // Keys go to the window, as the system sends them, to whatever has the keyboard.
@@ -384,7 +386,7 @@ private slots:
         QTRY_VERIFY(!openMenu());
         QVERIFY(main.child<QAction>("ShowActual")->isChecked());
         QVERIFY(main.box("ActualDiceRollsText")->isVisible());
-        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+        QCOMPARE(main.focused(), main.child("OK"));
         press(Qt::Key_6); // the roll keys work on at once
         QVERIFY(!main.box("die6result")->text().isEmpty());
 
@@ -396,7 +398,7 @@ private slots:
         press(Qt::Key_Escape);
         QTRY_VERIFY(!openMenu());
         press(Qt::Key_Escape);
-        QCOMPARE(QApplication::focusWidget(), main.child("die4num"));
+        QCOMPARE(main.focused(), main.child("die4num"));
 
         // Alt pressed and released alone still leads into the menu bar.
         main.child("OK")->setFocus();
@@ -407,7 +409,7 @@ private slots:
         QCOMPARE(openMenu()->objectName(), QStringLiteral("Options"));
         press(Qt::Key_Escape);
         press(Qt::Key_Escape);
-        QTRY_COMPARE(QApplication::focusWidget(), main.child("OK"));
+        QTRY_COMPARE(main.focused(), main.child("OK"));
     }
 
     void optionsItemsToggleWithTheirCheckMarks() {
@@ -600,7 +602,7 @@ private slots:
 
         QTest::keyClick(main.child("OK"), Qt::Key_6);
         QCOMPARE(told.words, QStringList{"Six-sided dice: " + main.box("die6result")->text()});
-        QCOMPARE(QApplication::focusWidget(), main.child("OK"));
+        QCOMPARE(main.focused(), main.child("OK"));
 
         told.words.clear();
         main.child<QAction>("ShowActual")->trigger();

@@ -17,7 +17,7 @@ source "$root/scripts/debian-archive.sh"
 install_missing autopkgtest mmdebstrap
 
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
+source "$root/scripts/cache.sh"
 mkdir -p "$cache/testbed-packages-$release"
 sources=$(archive_sources "$release")
 recipe=$(printf '%s\n' minbase "$sources" | sha256sum | cut -c1-12)
