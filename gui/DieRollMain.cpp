@@ -199,8 +199,6 @@ void DieRollMain::buildControls() {
     });
     place(exitButton_, "OK", exitButton, exitTabIndex);
 
-    announcer_ = new Announcer(client);
-
     for (int i = 0; i < boxCount; ++i) {
         boxes_[i] = client->findChild<TextBox*>(QString::fromLatin1(boxName(Box::fromIndex(i))));
     }
@@ -296,7 +294,7 @@ void DieRollMain::rollSettled(Box result) {
     if (behaviour_.ActualRollsShown()) {
         words += QStringLiteral(". ") + QString::fromStdU16String(text(Box::actualRolls()));
     }
-    announcer_->announce(words);
+    announce(centralWidget(), words);
 }
 
 void DieRollMain::reportError(const Text& message) {

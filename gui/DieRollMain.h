@@ -21,7 +21,6 @@ class QAction;
 
 namespace kestrine {
 
-class Announcer;
 class ExitButton;
 class TextBox;
 
@@ -73,7 +72,6 @@ private:
 
     std::array<TextBox*, boxCount> boxes_{};
     ExitButton* exitButton_ = nullptr;
-    Announcer* announcer_ = nullptr;
     QAction* showActual_ = nullptr;
     QAction* quickRolling_ = nullptr;
     std::optional<Text> pendingLine_;

@@ -3,9 +3,11 @@
 
 #include "Accessibility.h"
 
-#include "Announcer.h"
 #include "DiePicture.h"
 #include "DiePictureAccessible.h"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "Notification.h"
+#endif
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -31,9 +33,11 @@ QAccessibleInterface* forOwnWidgets(const QString& className, QObject* object) {
             return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
         }
     }
-    if (is(Announcer::staticMetaObject)) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (is(Notification::staticMetaObject)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
+#endif
     return nullptr;
 }
 

@@ -8,8 +8,9 @@ struct QMetaObject;
 namespace kestrine {
 
 // Makes Qt's accessibility describe the program's own widgets as what they are to a user:
-// die pictures as buttons that roll, the announcer as a notification, and the windows named
-// to describeAsDialog as dialogs. Safe to call repeatedly.
+// die pictures as buttons that roll, the notification that stands in for announcements before
+// Qt 6.8 as a notification, and the windows named to describeAsDialog as dialogs. Safe to call
+// repeatedly.
 void installAccessibility();
 
 // Has the top-level widgets of the given class described as dialogs, named by their title as

@@ -56,26 +56,31 @@ public:
 };
 
 // What assistive technology is told while it lives, in order, both ways a window tells what
-// nobody sees: the words of every announcement (Qt 6.8 on), and the name of the notification
-// each time it starts showing. Words told both ways would be heard twice, and are recorded
-// twice.
+// nobody sees: the words of every announcement (Qt 6.8 on), and the name of a notification
+// each time it starts showing, which must have no size (nothing on the screen). Words told
+// both ways would be heard twice, and are recorded twice.
 class Told : public QObject {
 public:
-    explicit Told(QWidget* notification) : previous_(QAccessible::installUpdateHandler(record)) {
+    Told() : previous_(QAccessible::installUpdateHandler(record)) {
         current = this;
-        notification->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
     ~Told() override {
         QAccessible::installUpdateHandler(previous_);
         current = nullptr;
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            words.append(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown && shown->role() == QAccessible::Notification) {
+                words.append(shown->text(QAccessible::Name));
+                notificationSizes.append(static_cast<QWidget*>(watched)->size());
+            }
         }
         return false;
     }
     QStringList words;
+    QList<QSize> notificationSizes;
 
 private:
     static void record(QAccessibleEvent* event) {
@@ -593,12 +598,7 @@ private slots:
     // once, and none of the grey ones in between.
     void settledTotalsAreAnnounced() {
         ShownMainWindow main;
-        QWidget* announcer = main.child("Announcer");
-        // A notification with no size: nothing on the screen, a role screen readers know.
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),
-                 QAccessible::Notification);
-        QCOMPARE(announcer->size(), QSize(0, 0));
-        Told told(announcer);
+        Told told;
 
         QTest::keyClick(main.child("OK"), Qt::Key_6);
         QCOMPARE(told.words, QStringList{"Six-sided dice: " + main.box("die6result")->text()});
@@ -624,6 +624,14 @@ private slots:
         main.box("die8num")->setText(QStringLiteral("x"));
         QTest::mouseClick(main.child("die8"), Qt::LeftButton);
         QCOMPARE(told.words, QStringList{});
+        // Where Qt has announcements, the window raises them: no widget stands in for them.
+        // Where it has none, the notification that does is nowhere on the screen.
+        if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)) {
+            QCOMPARE(told.notificationSizes, QList<QSize>{});
+        } else {
+            QVERIFY(!told.notificationSizes.isEmpty());
+            QCOMPARE(told.notificationSizes, QList<QSize>(told.notificationSizes.size(), QSize(0, 0)));
+        }
     }
 
     void pictureIsAButtonThatRollsForAssistiveTechnology() {

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Notification.h"
+
+namespace kestrine {
+
+Notification::Notification(QWidget* parent) : QWidget(parent) {
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+} // namespace kestrine
