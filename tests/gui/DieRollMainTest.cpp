@@ -630,7 +630,8 @@ private slots:
             QCOMPARE(told.notificationSizes, QList<QSize>{});
         } else {
             QVERIFY(!told.notificationSizes.isEmpty());
-            QCOMPARE(told.notificationSizes, QList<QSize>(told.notificationSizes.size(), QSize(0, 0)));
+            QCOMPARE(told.notificationSizes,
+                     QList<QSize>(told.notificationSizes.size(), QSize(0, 0)));
         }
     }
 

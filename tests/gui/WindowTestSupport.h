@@ -64,7 +64,7 @@ inline bool platformActivatesWindows() {
 #define SKIP_WITHOUT_ACTIVATION()                                                                  \
     do {                                                                                           \
         if (!platformActivatesWindows()) {                                                         \
-            QSKIP("the compositor activates windows, not the program: no window has the "         \
+            QSKIP("the compositor activates windows, not the program: no window has the "          \
                   "keyboard's focus to follow");                                                   \
         }                                                                                          \
     } while (false)
