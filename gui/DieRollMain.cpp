@@ -87,10 +87,8 @@ void DieRollMain::buildMenus() {
         item->setCheckable(true);
         item->setChecked(true); // as designed; loading the window clears Show Actual Rolls
     }
-    connect(showActual_, &QAction::triggered, this,
-            [this] { dispatch([this] { behaviour_.ShowActual_Click(); }); });
-    connect(quickRolling_, &QAction::triggered, this,
-            [this] { dispatch([this] { behaviour_.QuickRolling_Click(); }); });
+    connect(showActual_, &QAction::triggered, this, [this] { behaviour_.ShowActual_Click(); });
+    connect(quickRolling_, &QAction::triggered, this, [this] { behaviour_.QuickRolling_Click(); });
 
     handBackFocus_.setSingleShot(true);
     handBackFocus_.setInterval(0);
@@ -163,13 +161,12 @@ void DieRollMain::buildControls() {
         count->setText(QStringLiteral("1"));
         count->setAccessibleName(QStringLiteral("Number of %1 dice").arg(kind));
         connect(count, &CountBox::doubleClicked, this,
-                [this, &slot] { dispatch([this, &slot] { behaviour_.DieNum_DblClick(slot); }); });
+                [this, &slot] { behaviour_.DieNum_DblClick(slot); });
         place(count, slot.countBox, inColumn(countBoxInColumn, column), slot.countTabIndex);
 
         auto* picture = new DiePicture(pictureOf(slot), client);
         picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kind));
-        connect(picture, &DiePicture::clicked, this,
-                [this, &slot] { dispatch([this, &slot] { behaviour_.Die_Click(slot); }); });
+        connect(picture, &DiePicture::clicked, this, [this, &slot] { behaviour_.Die_Click(slot); });
         place(picture, slot.picture, inColumn(pictureInColumn, column), -1);
 
         auto* result = new TextBox(TextBox::Border::Single, background,
@@ -181,8 +178,7 @@ void DieRollMain::buildControls() {
 
     auto* clear = new QPushButton(QStringLiteral("&Clear"), client);
     clear->setAutoDefault(true); // Enter clicks it while it has the focus, as Space does
-    connect(clear, &QPushButton::clicked, this,
-            [this] { dispatch([this] { behaviour_.Clear_Click(); }); });
+    connect(clear, &QPushButton::clicked, this, [this] { behaviour_.Clear_Click(); });
     place(clear, "Clear", clearButton, clearTabIndex);
 
     auto* line = new TextBox(TextBox::Border::Single, background, colourFromBgr(lineTextColour),
@@ -192,11 +188,9 @@ void DieRollMain::buildControls() {
 
     exitButton_ = new ExitButton(QStringLiteral("E&xit"), client);
     exitButton_->setAutoDefault(true); // Enter clicks it while it has the focus, as Space does
-    connect(exitButton_, &QPushButton::clicked, this,
-            [this] { dispatch([this] { behaviour_.OK_Click(); }); });
-    connect(exitButton_, &ExitButton::characterTyped, this, [this](int code) {
-        dispatch([this, code] { behaviour_.OK_KeyPress(static_cast<Integer>(code)); });
-    });
+    connect(exitButton_, &QPushButton::clicked, this, [this] { behaviour_.OK_Click(); });
+    connect(exitButton_, &ExitButton::characterTyped, this,
+            [this](int code) { behaviour_.OK_KeyPress(static_cast<Integer>(code)); });
     place(exitButton_, "OK", exitButton, exitTabIndex);
 
     for (int i = 0; i < boxCount; ++i) {
@@ -212,14 +206,9 @@ void DieRollMain::buildControls() {
            twips.toPixels(clientHeightTwips) + menuBar()->sizeHint().height());
 }
 
-template <typename Handler> void DieRollMain::dispatch(Handler handler) {
-    handler();
-    showPendingLine();
-}
-
 // The actual rolls line is rewritten by every pass of a roll, up to 500 times in a row with
-// thousands of dice each, but nobody sees it before the handler is done: it is laid out in
-// its box once, when the handler has finished (or before an error is reported).
+// thousands of dice each, but nobody sees it before the roll settles: it is laid out in its box
+// once, then.
 void DieRollMain::showPendingLine() {
     if (pendingLine_) {
         box(Box::actualRolls())->showText(QString::fromStdU16String(*pendingLine_));
@@ -235,7 +224,7 @@ Text DieRollMain::text(Box which) const {
 }
 
 void DieRollMain::setText(Box which, TextView text) {
-    if (which == Box::actualRolls()) {
+    if (which == Box::actualRolls() && rolling_) {
         if (!pendingLine_) {
             pendingLine_.emplace();
         }
@@ -258,11 +247,14 @@ void DieRollMain::setTextColour(Box which, Colour colour) {
     // not told (see QuietTextUpdates).
     const bool result = which.kind == Box::Kind::Result;
     if (result && colour == rollingColour) {
+        rolling_ = true;
         QuietTextUpdates::start(box(which));
     }
     box(which)->setTextColour(colourFromBgr(colour));
     if (result && colour != rollingColour) {
         QuietTextUpdates::stop(box(which));
+        rolling_ = false;
+        showPendingLine();
     }
 }
 
@@ -298,7 +290,6 @@ void DieRollMain::rollSettled(Box result) {
 }
 
 void DieRollMain::reportError(const Text& message) {
-    showPendingLine();
     reporter_->report(this, QString::fromStdU16String(message));
 }
 

@@ -59,8 +59,7 @@ private:
     void enterMenuBar();
     void menuClosed();
     void handBackFocus();
-    // Runs a handler, then puts the actual rolls line on the screen (see setText).
-    template <typename Handler> void dispatch(Handler handler);
+    // Puts the actual rolls line kept while a roll ran on the screen (see setText).
     void showPendingLine();
     TextBox* box(Box which) const { return boxes_[static_cast<std::size_t>(which.index())]; }
 
@@ -74,6 +73,8 @@ private:
     ExitButton* exitButton_ = nullptr;
     QAction* showActual_ = nullptr;
     QAction* quickRolling_ = nullptr;
+    // A roll request runs: its result box is grey, and the actual rolls line waits here.
+    bool rolling_ = false;
     std::optional<Text> pendingLine_;
     // Where the keyboard focus was when F10 took it into the menu bar.
     QPointer<QWidget> focusBeforeMenus_;
