@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "DieRollWindow.h"
+#include "dice/DieRollWindow.h"
 
 namespace kestrine::bench {
 

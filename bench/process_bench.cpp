@@ -10,8 +10,8 @@
 //   each roll's dice (-s), shuf each number. At this size starting a process is well under a
 //   per cent of the time.
 //   process_bench STARTUP_PROBE ROLL_PROBE ROLLDICE SHUF
-#include "MonotonicClock.h"
-#include "Report.h"
+#include "bench/MonotonicClock.h"
+#include "bench/Report.h"
 
 #include <algorithm>
 #include <cstdio>

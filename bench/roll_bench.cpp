@@ -3,11 +3,11 @@
 
 // Nanoseconds per die through RollDice, against the floor: the same line of dice, written on
 // its own the fastest known way.
-#include "Generator.h"
-#include "MainWindowBehaviour.h"
-#include "NullWindow.h"
-#include "Report.h"
-#include "RollFloor.h"
+#include "bench/NullWindow.h"
+#include "bench/Report.h"
+#include "bench/RollFloor.h"
+#include "dice/MainWindowBehaviour.h"
+#include "runtime/Generator.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,10 +4,10 @@
 // Rolls ROLLS x COUNTdFACES through the program's roll routine and prints every roll's line
 // with all its dice ("3d6: 4 + 2 + 6 = 12"), as a command-line dice roller prints each roll:
 //   roll_probe ROLLS COUNT FACES
-#include "Clock.h"
-#include "Generator.h"
-#include "MainWindowBehaviour.h"
-#include "NullWindow.h"
+#include "bench/NullWindow.h"
+#include "dice/MainWindowBehaviour.h"
+#include "runtime/Clock.h"
+#include "runtime/Generator.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -11,13 +11,13 @@
 // started this process; the probe prints the nanoseconds from then to its first frame. Without
 // it (on Windows, under Wine, whose clocks the harness cannot share) the time is counted from
 // the start of main, and the process's peak working set in KiB follows on the same line.
-#include "DieRollMain.h"
-#include "DieSlot.h"
-#include "Look.h"
-#include "MainWindowLayout.h"
-#include "MonotonicClock.h"
-#include "ScaledPicture.h"
-#include "Twips.h"
+#include "bench/MonotonicClock.h"
+#include "dice/DieSlot.h"
+#include "gui/DieRollMain.h"
+#include "gui/Look.h"
+#include "gui/MainWindowLayout.h"
+#include "gui/Twips.h"
+#include "gui/controls/ScaledPicture.h"
 
 #include <cstdio>
 #include <cstring>

@@ -9,12 +9,12 @@
 //     draws the text, the least any widget can do;
 //   - for 3000 dice with the actual rolls shown, each pass also rolls a line of 3000 dice by
 //     the roll floor, and the last line is set once into a line edit of the line's font.
-#include "DieRollMain.h"
-#include "Generator.h"
-#include "Look.h"
-#include "MinimumTime.h"
-#include "Report.h"
-#include "RollFloor.h"
+#include "bench/MinimumTime.h"
+#include "bench/Report.h"
+#include "bench/RollFloor.h"
+#include "gui/DieRollMain.h"
+#include "gui/Look.h"
+#include "runtime/Generator.h"
 
 #include <algorithm>
 #include <vector>
@@ -195,8 +195,8 @@ int main(int argc, char* argv[]) {
         const double second = floor[1].nanoseconds() / 1e6;
         const double best = std::min(first, second);
         if (usersSeeIt) {
-            reportFigure(figure + platform, program.nanoseconds() / 1e6, best, "ms",
-                         Target::AtMost, target, best / std::max(first, second));
+            reportFigure(figure + platform, program.nanoseconds() / 1e6, best, "ms", Target::AtMost,
+                         target, best / std::max(first, second));
         } else {
             reportInformation(figure + platform, program.nanoseconds() / 1e6, best, "ms");
         }

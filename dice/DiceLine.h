@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "Conversions.h"
-#include "Integer.h"
-#include "Text.h"
+#include "runtime/Conversions.h"
+#include "runtime/Integer.h"
+#include "runtime/Text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -28,9 +28,7 @@ public:
         append(std::u16string_view(u": "));
     }
 
-    void append(TextView piece) {
-        end_ = std::copy(piece.begin(), piece.end(), end_);
-    }
+    void append(TextView piece) { end_ = std::copy(piece.begin(), piece.end(), end_); }
     // The decimal digits of value, "-" before negatives.
     void append(Integer value) { end_ = writeIntegerText(end_, value); }
 

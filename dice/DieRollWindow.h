@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Colour.h"
-#include "Text.h"
+#include "dice/Colour.h"
+#include "runtime/Text.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "DieRollWindow.h"
-#include "Integer.h"
+#include "dice/DieRollWindow.h"
+#include "runtime/Integer.h"
 
 #include <array>
 

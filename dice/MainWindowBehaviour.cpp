@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindowBehaviour.h"
+#include "dice/MainWindowBehaviour.h"
 
-#include "Conversions.h"
-#include "DiceLine.h"
-#include "RollOverflow.h"
-#include "RuntimeError.h"
+#include "dice/DiceLine.h"
+#include "dice/RollOverflow.h"
+#include "runtime/Conversions.h"
+#include "runtime/RuntimeError.h"
 
 namespace kestrine {
 

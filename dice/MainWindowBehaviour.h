@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "DieRollWindow.h"
-#include "DieSlot.h"
-#include "Integer.h"
-#include "RandomSource.h"
-#include "RollOverflow.h"
+#include "dice/DieRollWindow.h"
+#include "dice/DieSlot.h"
+#include "dice/RollOverflow.h"
+#include "runtime/Integer.h"
+#include "runtime/RandomSource.h"
 
 namespace kestrine {
 

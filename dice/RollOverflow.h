@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "RuntimeError.h"
+#include "runtime/RuntimeError.h"
 
 namespace kestrine {
 

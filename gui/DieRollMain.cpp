@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DieRollMain.h"
+#include "gui/DieRollMain.h"
 
-#include "Accessibility.h"
-#include "Announcer.h"
-#include "CountBox.h"
-#include "DiePicture.h"
-#include "DieSlot.h"
-#include "ExitButton.h"
-#include "Generator.h"
-#include "Look.h"
-#include "MainWindowLayout.h"
-#include "QuietTextUpdates.h"
-#include "TechnicalSupport.h"
-#include "TextBox.h"
-#include "Twips.h"
+#include "dice/DieSlot.h"
+#include "gui/Look.h"
+#include "gui/MainWindowLayout.h"
+#include "gui/TechnicalSupport.h"
+#include "gui/Twips.h"
+#include "gui/accessibility/Accessibility.h"
+#include "gui/accessibility/Announcer.h"
+#include "gui/accessibility/QuietTextUpdates.h"
+#include "gui/controls/CountBox.h"
+#include "gui/controls/DiePicture.h"
+#include "gui/controls/ExitButton.h"
+#include "gui/controls/TextBox.h"
+#include "runtime/Generator.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "Clock.h"
-#include "DieRollWindow.h"
-#include "ErrorReporter.h"
-#include "MainWindowBehaviour.h"
-#include "TechnicalSupport.h"
+#include "dice/DieRollWindow.h"
+#include "dice/MainWindowBehaviour.h"
+#include "gui/ErrorReporter.h"
+#include "gui/TechnicalSupport.h"
+#include "runtime/Clock.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Colour.h"
+#include "dice/Colour.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TechnicalSupport.h"
+#include "gui/TechnicalSupport.h"
 
-#include "Accessibility.h"
-#include "Look.h"
-#include "PictureLabel.h"
-#include "Twips.h"
-#include "WindowSystem.h"
+#include "gui/Look.h"
+#include "gui/Twips.h"
+#include "gui/accessibility/Accessibility.h"
+#include "gui/controls/PictureLabel.h"
+#include "gui/platform/WindowSystem.h"
 
 #include <QLabel>
 #include <QScreen>

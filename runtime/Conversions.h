@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "Integer.h"
-#include "RuntimeError.h"
-#include "Text.h"
+#include "runtime/Integer.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
 
 namespace kestrine {
 

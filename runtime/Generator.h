@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Clock.h"
-#include "RandomSource.h"
+#include "runtime/Clock.h"
+#include "runtime/RandomSource.h"
 
 #include <array>
 #include <cstdint>

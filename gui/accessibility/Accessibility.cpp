@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibility.h"
+#include "gui/accessibility/Accessibility.h"
 
-#include "DiePicture.h"
-#include "DiePictureAccessible.h"
+#include "gui/accessibility/DiePictureAccessible.h"
+#include "gui/controls/DiePicture.h"
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "Notification.h"
+#include "gui/accessibility/Notification.h"
 #endif
 
 #include <QAccessibleWidget>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Announcer.h"
+#include "gui/accessibility/Announcer.h"
 
 #include <QAccessible>
 #include <QWidget>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "Notification.h"
+#include "gui/accessibility/Notification.h"
 #endif
 
 namespace kestrine {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DiePictureAccessible.h"
+#include "gui/accessibility/DiePictureAccessible.h"
 
-#include "DiePicture.h"
+#include "gui/controls/DiePicture.h"
 
 namespace kestrine {
 

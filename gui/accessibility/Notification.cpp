@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Notification.h"
+#include "gui/accessibility/Notification.h"
 
 namespace kestrine {
 

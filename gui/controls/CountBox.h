@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "TextBox.h"
+#include "gui/controls/TextBox.h"
 
 namespace kestrine {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ScaledPicture.h"
+#include "gui/controls/ScaledPicture.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TextBox.h"
+#include "gui/controls/TextBox.h"
 
-#include "Look.h"
+#include "gui/Look.h"
 
 #include <limits>
 

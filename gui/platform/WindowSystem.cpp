@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WindowSystem.h"
+#include "gui/platform/WindowSystem.h"
 
 #include <QMargins>
 #include <QRect>
@@ -14,8 +14,7 @@ void centreWithFrame(QWidget* window, const QMargins& frame) {
     QRect outer = QRect(QPoint(), window->size()).marginsAdded(frame);
     outer.moveCenter(window->screen()->availableGeometry().center());
     // The client area's place: the window manager keeps it there and frames it.
-    window->setGeometry(
-        QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 } // namespace kestrine::windowSystem

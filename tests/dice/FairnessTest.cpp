@@ -3,11 +3,11 @@
 
 // Are the dice fair? Chi-square goodness-of-fit tests of rolls made through RollDice, with a
 // fixed seed and a clock that moves as a real one would, at significance 0.001.
-#include "FakeWindow.h"
-#include "Generator.h"
-#include "MainWindowBehaviour.h"
-#include "ParsedLine.h"
-#include "TestClock.h"
+#include "dice/MainWindowBehaviour.h"
+#include "runtime/Generator.h"
+#include "tests/dice/FakeWindow.h"
+#include "tests/support/ParsedLine.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Dice, Fairness,
 // one roll with the first of the next, across a re-seed.
 TEST(Fairness, ConsecutivePairsOfSixSidedDiceAreIndependent) {
     constexpr double critical = 66.619; // 35 degrees of freedom
-    TestClock clock(1'000); // moves as a real clock would, repeatably
+    TestClock clock(1'000);             // moves as a real clock would, repeatably
     Generator generator(777, clock);
     FakeWindow window;
     MainWindowBehaviour behaviour(window, generator);

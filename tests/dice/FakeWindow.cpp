@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeWindow.h"
+#include "tests/dice/FakeWindow.h"
 
 #include <cstdio>
 
@@ -37,9 +37,9 @@ FakeWindow::FakeWindow() {
         if (count) {
             texts[i].assign(1, u'1');
         }
-        colours[i] = count                            ? 0x00C0C0C0
+        colours[i] = count                           ? 0x00C0C0C0
                      : box.kind == Box::Kind::Result ? settledColour
-                                                      : 0x00E0E0E0;
+                                                     : 0x00E0E0E0;
     }
 }
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "DieRollWindow.h"
-#include "DieSlot.h"
-#include "RandomSource.h"
+#include "dice/DieRollWindow.h"
+#include "dice/DieSlot.h"
+#include "runtime/RandomSource.h"
 
 #include <array>
 #include <span>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindowBehaviour.h"
+#include "dice/MainWindowBehaviour.h"
 
-#include "Conversions.h"
-#include "FakeWindow.h"
-#include "Generator.h"
-#include "ParsedLine.h"
-#include "TestClock.h"
+#include "runtime/Conversions.h"
+#include "runtime/Generator.h"
+#include "tests/dice/FakeWindow.h"
+#include "tests/support/ParsedLine.h"
+#include "tests/support/TestClock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeWindow.h"
-#include "Generator.h"
-#include "MainWindowBehaviour.h"
-#include "ParsedLine.h"
-#include "RollOverflow.h"
-#include "TestClock.h"
+#include "dice/MainWindowBehaviour.h"
+#include "dice/RollOverflow.h"
+#include "runtime/Generator.h"
+#include "tests/dice/FakeWindow.h"
+#include "tests/support/ParsedLine.h"
+#include "tests/support/TestClock.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // prints one line per die, "die6 doubled" or "die6 designed", by comparing each picture as
 // captured with the picture drawn from either size, stretched as the window stretches it.
 // Exits 1 unless every picture was drawn from the pixels the scale calls for.
-#include "PictureComparison.h"
+#include "tests/pictures/PictureComparison.h"
 
 #include <cstdio>
 

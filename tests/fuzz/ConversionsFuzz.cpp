@@ -3,8 +3,8 @@
 
 // libFuzzer target for the conversions that read what people type into count boxes. The
 // input bytes are taken as 16-bit characters, as the windows hand them over.
-#include "Conversions.h"
-#include "RuntimeError.h"
+#include "runtime/Conversions.h"
+#include "runtime/RuntimeError.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,9 +4,9 @@
 // A careless user at the real main window: thousands of random actions, and after every one
 // the checks that must always hold. Each run draws a seed and prints it; the clock is the
 // test's own, so that a run is replayed whole with KESTRINE_CARELESS_SEED set to that seed.
-#include "TestClock.h"
-#include "TextBox.h"
-#include "WindowTestSupport.h"
+#include "gui/controls/TextBox.h"
+#include "tests/gui/WindowTestSupport.h"
+#include "tests/support/TestClock.h"
 
 #include <optional>
 #include <random>

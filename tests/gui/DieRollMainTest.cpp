@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ParsedLine.h"
-#include "TextBox.h"
-#include "Twips.h"
-#include "WindowTestSupport.h"
+#include "gui/Twips.h"
+#include "gui/controls/TextBox.h"
+#include "tests/gui/WindowTestSupport.h"
+#include "tests/support/ParsedLine.h"
 
 #include <numeric>
 #include <optional>

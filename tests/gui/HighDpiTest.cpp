@@ -4,18 +4,18 @@
 // The windows on a screen scaled to 150 % or 200 %, by Qt's scale factor or by the system's
 // own setting (run with SCREEN_SCALE set to what the scale comes to): the layout scales as a
 // whole, and the pictures are drawn from their doubled pixels.
-#include "PictureComparison.h"
-#include "TechnicalSupport.h"
-#include "WindowTestSupport.h"
+#include "gui/TechnicalSupport.h"
+#include "tests/gui/WindowTestSupport.h"
+#include "tests/pictures/PictureComparison.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include <QAction>
-#include <QStringList>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QStringList>
 
 using namespace kestrine;
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A picture is drawn from the pixels for the screen's ratio.
-#include "ScaledPicture.h"
+#include "gui/controls/ScaledPicture.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TechnicalSupport.h"
+#include "gui/TechnicalSupport.h"
 
-#include "WindowTestSupport.h"
+#include "tests/gui/WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -47,8 +47,8 @@ bool onWayland() {
 
 // Whether the window's frame is centred on the screen's available area, within a pixel.
 bool isCentred(const QWidget* window) {
-    const QPoint offCentre = window->frameGeometry().center() -
-                             window->screen()->availableGeometry().center();
+    const QPoint offCentre =
+        window->frameGeometry().center() - window->screen()->availableGeometry().center();
     return offCentre.manhattanLength() <= 1;
 }
 
@@ -169,7 +169,6 @@ private slots:
         QCOMPARE(main.box("die8num")->text(), QStringLiteral("3"));
         QCOMPARE(main.box("die8result")->text(), total);
         QVERIFY(main.child<QAction>("QuickRolling")->isChecked());
-
     }
 
     // However it was moved before it was closed, it opens again in the centre.

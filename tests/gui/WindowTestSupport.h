@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "DieRollMain.h"
-#include "ErrorReporter.h"
-#include "Generator.h"
-#include "TestClock.h"
+#include "gui/DieRollMain.h"
+#include "gui/ErrorReporter.h"
+#include "runtime/Generator.h"
+#include "tests/support/TestClock.h"
 
 #include <memory>
 #include <span>

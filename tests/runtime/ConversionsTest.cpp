@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Conversions.h"
+#include "runtime/Conversions.h"
 
-#include "RuntimeError.h"
+#include "runtime/RuntimeError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Generator.h"
+#include "runtime/Generator.h"
 
-#include "TestClock.h"
+#include "tests/support/TestClock.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 // Any platform without a module of its own (a build without libxcb): the window is placed with
 // the frame Qt knows of, and nothing more is asked.
-#include "WindowSystem.h"
+#include "gui/platform/WindowSystem.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -14,8 +14,8 @@ namespace kestrine::windowSystem {
 void keepOutOfTaskbar(QWidget*) {}
 
 void placeCentredWithFrame(QWidget* window) {
-    centreWithFrame(window, window->windowHandle() ? window->windowHandle()->frameMargins()
-                                                   : QMargins());
+    centreWithFrame(window,
+                    window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins());
 }
 
 } // namespace kestrine::windowSystem

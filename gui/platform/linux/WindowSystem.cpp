@@ -5,9 +5,9 @@
 // the window manager is asked through the X11 module (x11/); Wayland lets a client ask none
 // of these things, since its compositor places every window and keeps its own taskbar;
 // anything else (Qt's offscreen platform) has no frames.
-#include "WindowSystem.h"
+#include "gui/platform/WindowSystem.h"
 
-#include "X11Desktop.h"
+#include "gui/platform/x11/X11Desktop.h"
 
 #include <QGuiApplication>
 #include <QMargins>

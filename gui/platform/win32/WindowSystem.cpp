@@ -3,7 +3,7 @@
 
 // Windows: the window manager is the system itself, which tells a window's frame as soon as
 // the window exists, and keeps a tool window out of the taskbar by its style alone.
-#include "WindowSystem.h"
+#include "gui/platform/WindowSystem.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -18,8 +18,8 @@ void keepOutOfTaskbar(QWidget*) {
 void placeCentredWithFrame(QWidget* window) {
     // Creating the native window is enough for the system to have framed it.
     window->winId();
-    centreWithFrame(window, window->windowHandle() ? window->windowHandle()->frameMargins()
-                                                   : QMargins());
+    centreWithFrame(window,
+                    window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins());
 }
 
 } // namespace kestrine::windowSystem

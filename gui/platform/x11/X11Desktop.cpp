@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "X11Desktop.h"
+#include "gui/platform/x11/X11Desktop.h"
 
-#include "WindowSystem.h"
+#include "gui/platform/WindowSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -46,8 +46,8 @@ const Atoms& atoms(xcb_connection_t* x) {
         // All asked first and then all answered: one round trip.
         std::array<xcb_intern_atom_cookie_t, names.size()> asked{};
         for (std::size_t i = 0; i < names.size(); ++i) {
-            asked[i] = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(names[i])),
-                                       names[i]);
+            asked[i] =
+                xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
         }
         std::array<xcb_atom_t, names.size()> atom{};
         for (std::size_t i = 0; i < names.size(); ++i) {
