@@ -45,8 +45,8 @@ recipe=$( (echo "$qt_version" "$qt_prefix" "${qt_options[*]}"; grep -v '^#' "$to
 source "$root/scripts/cache.sh"
 qt_windows="$cache/qt6-windows-$recipe"
 
-# A build kept from before its notices were recorded is built again.
-if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/objects.txt.gz" ]; then
+# A build kept from before its notices were recorded by archive member is built again.
+if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz" ]; then
     # Debian's sources: source entries beside the binary ones, for this release, from the
     # mirror the machine's apt sources name (a root made by debian13.sh has them already).
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then

@@ -71,15 +71,16 @@ def record(source, build, install):
         archive = os.path.relpath(path, install)
         if not os.path.exists(os.path.join(build, archive)):
             continue
-        inputs = subprocess.run(["ninja", "-C", build, "-t", "inputs", archive], check=True,
-                                capture_output=True, text=True).stdout.split()
-        for name in inputs:
-            if name.endswith(".obj"):
-                member_of.setdefault(name, f"{archive}({os.path.basename(name)})")
+        # The archive's own inputs: indented once under "input:", before the implicit ("|")
+        # and order-only ("||") ones.
+        query = subprocess.run(["ninja", "-C", build, "-t", "query", archive], check=True,
+                               capture_output=True, text=True).stdout
+        for name in re.findall(r"^    ([^|\s]\S*\.obj)$", query, re.MULTILINE):
+            member_of[name] = f"{archive}({os.path.basename(name)})"
 
     deps = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True,
                           capture_output=True, text=True).stdout
-    with gzip.open(os.path.join(notices, "objects.txt.gz"), "wt") as out:
+    with gzip.open(os.path.join(notices, "members.txt.gz"), "wt") as out:
         for line in deps.splitlines():
             if line and not line.startswith(" "):
                 name = line.split(":")[0]
@@ -128,7 +129,7 @@ def qt_files(notices, members):
     """The files of Qt's source that went into the given archive members, each named
     ARCHIVE(MEMBER) with the archive's path inside Qt's install."""
     files, current = set(), None
-    with gzip.open(os.path.join(notices, "objects.txt.gz"), "rt") as lines:
+    with gzip.open(os.path.join(notices, "members.txt.gz"), "rt") as lines:
         for line in lines:
             if not line.startswith("\t"):
                 current = line.strip() in members
