@@ -29,8 +29,9 @@ if ! "${git_here[@]}" cat-file -e "$commit^{commit}" 2>/dev/null; then
     exit 2
 fi
 
-# Inside the clone's own build folder, which the Debian 13 root also sees. A local clone
-# copies every object, the commit of a tree built with uncommitted changes included.
+# Inside this clone's build folders; the new clone builds inside itself, where the Debian 13
+# root, which mounts the clone, sees it too. A local clone copies every object, the commit of
+# a tree built with uncommitted changes included.
 work="$root/build-verify"
 clone="$work/orvenal-kestrine"
 rm -rf "$work"
@@ -40,18 +41,18 @@ git -c safe.directory="$clone" -C "$clone" checkout --quiet --detach "$commit"
 here=$(. /etc/os-release && echo "$VERSION_CODENAME")
 echo "Building commit $commit again, on Debian $release, in $clone"
 if grep -q '\.deb$' "$sums"; then
-    out="$work/build/package"
+    out="$clone/build/package"
     if [ "$release" = "$here" ]; then
-        build="$work/build" bash "$clone/scripts/package.sh"
+        bash "$clone/scripts/package.sh"
     elif [ "$release" = trixie ]; then
-        bash "$clone/scripts/debian13.sh" env build="$work/build" bash "$clone/scripts/package.sh"
+        bash "$clone/scripts/debian13.sh" bash "$clone/scripts/package.sh"
     else
         echo "verify: these packages were built on Debian $release: verify them there" >&2
         exit 2
     fi
 else
-    out="$work/build"
-    bash "$clone/scripts/windows-package.sh" "$out"
+    out="$clone/build-windows"
+    bash "$clone/scripts/windows-package.sh"
 fi
 echo "The files of $1 against the ones built again:"
 (cd "$out" && sha256sum --check "$sums")
