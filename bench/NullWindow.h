@@ -18,7 +18,8 @@ public:
     void setChecked(MenuItem, bool) override {}
     void focusExitButton() override {}
     void unload() override {}
-    void rollSettled(Box) override {}
+    void rollStarted(Box) override {}
+    void rollEnded(Box, RollEnd) override {}
     void reportError(const Text&) override {}
 };
 

@@ -91,8 +91,9 @@ protected:
             for (const kestrine::DieSlot& slot : kestrine::dieSlots) {
                 const kestrine::ScaledPicture picture(
                     QStringLiteral(":/pictures/die%1.jpg").arg(slot.faces));
-                const kestrine::Placement at =
-                    kestrine::inColumn(kestrine::pictureInColumn, kestrine::slotIndex(slot));
+                const kestrine::Placement& at =
+                    kestrine::controlOf(kestrine::Control::Kind::Picture, kestrine::slotIndex(slot))
+                        .at;
                 painter.drawPixmap(twips.toPixels(at.left, at.top, at.width, at.height),
                                    picture.pixels(devicePixelRatioF()));
             }

@@ -3,14 +3,14 @@
 
 #include "dice/MainWindowBehaviour.h"
 
-#include "dice/DiceLine.h"
 #include "dice/RollOverflow.h"
+#include "dice/RollRequest.h"
 #include "runtime/Conversions.h"
 #include "runtime/RuntimeError.h"
 
-namespace kestrine {
+#include <algorithm>
 
-using namespace std::literals;
+namespace kestrine {
 
 namespace {
 
@@ -76,8 +76,11 @@ void MainWindowBehaviour::Form_Load() {
 }
 
 Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
-    // The head of the line, "3d6: ", replaces whatever the line held.
-    DiceLine line(count, faces);
+    // The head of the line, "3d6: ", replaces whatever the line held. The line is built here
+    // and written to its box whole: appending to the box die by die would copy the whole line
+    // once per die. Room for one-digit dice saves most of the string's growing.
+    Text line = integerToText(count) + u"d" + integerToText(faces) + u": ";
+    line.reserve(line.size() + 4 * static_cast<std::size_t>(std::max<Integer>(count, 0)) + 8);
 
     // The generator is re-seeded from the clock once per call, also when no die is rolled.
     random_.reseedFromClock();
@@ -93,29 +96,29 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
         const Integer value =
             floorToInteger(static_cast<double>(r) * static_cast<float>(faces) + 1.0);
         // The value and a blank, then "+ " unless it is the last die.
-        line.append(value);
-        line.append(u" "sv);
+        appendIntegerText(line, value);
+        line += u" ";
         if (i < count) {
-            line.append(u"+ "sv);
+            line += u"+ ";
         }
         // The running total and the die counter are Integers, and their additions
         // are checked: an overflow stops the roll with the line as far as it got.
         if (!addWithinRange(total, value, total)) {
-            window_.setText(Box::actualRolls(), line.text());
+            window_.setText(Box::actualRolls(), line);
             throw RollOverflow(RollOverflow::Addition::Total, i);
         }
         if (!addWithinRange(i, 1, i)) {
-            window_.setText(Box::actualRolls(), line.text());
+            window_.setText(Box::actualRolls(), line);
             throw RollOverflow(RollOverflow::Addition::DieCounter, i);
         }
     }
 
     // The sum closes the line when there is more than one die.
     if (count > 1) {
-        line.append(u"= "sv);
-        line.append(total);
+        line += u"= ";
+        appendIntegerText(line, total);
     }
-    window_.setText(Box::actualRolls(), line.text());
+    window_.setText(Box::actualRolls(), line);
 
     // The focus goes back to Exit, so that the keys roll again at once.
     window_.focusExitButton();
@@ -125,6 +128,7 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
 void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
     const Box result = resultBoxOf(slot);
     window_.setTextColour(result, rollingColour);
+    RollRequest request(window_, result);
     const Integer passes = RollingPasses_;
     for (Integer pass = 1; pass <= passes; ++pass) {
         const Text countText = window_.text(countBoxOf(slot));
@@ -133,6 +137,7 @@ void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
             count = parseInteger(countText);
         } catch (const RuntimeError& error) {
             window_.setTextColour(result, settledColour);
+            request.end(RollEnd::Stopped);
             window_.reportError(countError(slot, countText, error));
             return;
         }
@@ -141,6 +146,7 @@ void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
             total = RollDice(count, slot.faces);
         } catch (const RollOverflow& overflow) {
             window_.setTextColour(result, settledColour);
+            request.end(RollEnd::Stopped);
             window_.reportError(rollError(slot, count, overflow));
             return;
         }
@@ -148,7 +154,7 @@ void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
         window_.repaintNow(result);
     }
     window_.setTextColour(result, settledColour);
-    window_.rollSettled(result);
+    request.end(RollEnd::Settled);
 }
 
 void MainWindowBehaviour::DieNum_DblClick(const DieSlot& slot) {

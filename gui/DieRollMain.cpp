@@ -10,7 +10,6 @@
 #include "gui/Twips.h"
 #include "gui/accessibility/Accessibility.h"
 #include "gui/accessibility/Announcer.h"
-#include "gui/accessibility/QuietTextUpdates.h"
 #include "gui/controls/CountBox.h"
 #include "gui/controls/DiePicture.h"
 #include "gui/controls/ExitButton.h"
@@ -145,56 +144,64 @@ void DieRollMain::buildControls() {
     setCentralWidget(client);
 
     std::vector<std::pair<int, QWidget*>> tabStops;
-    const auto place = [&](QWidget* widget, const char* name, const Placement& at, int tabIndex) {
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(twips.toPixels(at.left, at.top, at.width, at.height));
-        if (tabIndex >= 0) {
-            tabStops.emplace_back(tabIndex, widget);
+    for (const Control& control : mainWindowControls) {
+        const DieSlot* slot = control.slot >= 0 ? &dieSlots.at(control.slot) : nullptr;
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case Control::Kind::CountBox: {
+            auto* count = new CountBox(TextBox::Border::None, background,
+                                       colourFromBgr(countTextColour), fonts.count, client);
+            count->setText(QStringLiteral("1"));
+            count->setAccessibleName(QStringLiteral("Number of %1 dice").arg(kindOf(*slot)));
+            connect(count, &CountBox::doubleClicked, this,
+                    [this, slot] { behaviour_.DieNum_DblClick(*slot); });
+            widget = countBoxes_.at(control.slot) = count;
+            break;
         }
-    };
-    for (const DieSlot& slot : dieSlots) {
-        const int column = slotIndex(slot);
-        const QString kind = kindOf(slot);
-
-        auto* count = new CountBox(TextBox::Border::None, background,
-                                   colourFromBgr(countTextColour), fonts.count, client);
-        count->setText(QStringLiteral("1"));
-        count->setAccessibleName(QStringLiteral("Number of %1 dice").arg(kind));
-        connect(count, &CountBox::doubleClicked, this,
-                [this, &slot] { behaviour_.DieNum_DblClick(slot); });
-        place(count, slot.countBox, inColumn(countBoxInColumn, column), slot.countTabIndex);
-
-        auto* picture = new DiePicture(pictureOf(slot), client);
-        picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kind));
-        connect(picture, &DiePicture::clicked, this, [this, &slot] { behaviour_.Die_Click(slot); });
-        place(picture, slot.picture, inColumn(pictureInColumn, column), -1);
-
-        auto* result = new TextBox(TextBox::Border::Single, background,
-                                   colourFromBgr(settledColour), fonts.result, client);
-        result->setAccessibleName(QStringLiteral("%1 dice total").arg(capitalised(kind)));
-        place(result, slot.resultBox, inColumn(resultBoxInColumn, column),
-              firstResultTabIndex + column);
-    }
-
-    auto* clear = new QPushButton(QStringLiteral("&Clear"), client);
-    clear->setAutoDefault(true); // Enter clicks it while it has the focus, as Space does
-    connect(clear, &QPushButton::clicked, this, [this] { behaviour_.Clear_Click(); });
-    place(clear, "Clear", clearButton, clearTabIndex);
-
-    auto* line = new TextBox(TextBox::Border::Single, background, colourFromBgr(lineTextColour),
-                             fonts.line, client);
-    line->setAccessibleName(QStringLiteral("Actual rolls"));
-    place(line, boxName(Box::actualRolls()), actualRollsLine, actualRollsTabIndex);
-
-    exitButton_ = new ExitButton(QStringLiteral("E&xit"), client);
-    exitButton_->setAutoDefault(true); // Enter clicks it while it has the focus, as Space does
-    connect(exitButton_, &QPushButton::clicked, this, [this] { behaviour_.OK_Click(); });
-    connect(exitButton_, &ExitButton::characterTyped, this,
-            [this](int code) { behaviour_.OK_KeyPress(static_cast<Integer>(code)); });
-    place(exitButton_, "OK", exitButton, exitTabIndex);
-
-    for (int i = 0; i < boxCount; ++i) {
-        boxes_[i] = client->findChild<TextBox*>(QString::fromLatin1(boxName(Box::fromIndex(i))));
+        case Control::Kind::Picture: {
+            auto* picture = new DiePicture(pictureOf(*slot), client);
+            picture->setAccessibleName(QStringLiteral("Roll %1 dice").arg(kindOf(*slot)));
+            connect(picture, &DiePicture::clicked, this,
+                    [this, slot] { behaviour_.Die_Click(*slot); });
+            widget = picture;
+            break;
+        }
+        case Control::Kind::ResultBox: {
+            auto* result = new TextBox(TextBox::Border::Single, background,
+                                       colourFromBgr(settledColour), fonts.result, client);
+            result->setAccessibleName(
+                QStringLiteral("%1 dice total").arg(capitalised(kindOf(*slot))));
+            widget = resultBoxes_.at(control.slot) = result;
+            break;
+        }
+        case Control::Kind::Clear: {
+            auto* clear = new QPushButton(QStringLiteral("&Clear"), client);
+            clear->setAutoDefault(true); // Enter clicks it while it has the focus, as Space does
+            connect(clear, &QPushButton::clicked, this, [this] { behaviour_.Clear_Click(); });
+            widget = clear;
+            break;
+        }
+        case Control::Kind::ActualRolls:
+            actualRolls_ = new TextBox(TextBox::Border::Single, background,
+                                       colourFromBgr(lineTextColour), fonts.line, client);
+            actualRolls_->setAccessibleName(QStringLiteral("Actual rolls"));
+            widget = actualRolls_;
+            break;
+        case Control::Kind::Exit:
+            exitButton_ = new ExitButton(QStringLiteral("E&xit"), client);
+            exitButton_->setAutoDefault(true); // Enter clicks it while it has the focus
+            connect(exitButton_, &QPushButton::clicked, this, [this] { behaviour_.OK_Click(); });
+            connect(exitButton_, &ExitButton::characterTyped, this,
+                    [this](int code) { behaviour_.OK_KeyPress(static_cast<Integer>(code)); });
+            widget = exitButton_;
+            break;
+        }
+        widget->setObjectName(QString::fromLatin1(control.name));
+        widget->setGeometry(
+            twips.toPixels(control.at.left, control.at.top, control.at.width, control.at.height));
+        if (control.tabIndex >= 0) {
+            tabStops.emplace_back(control.tabIndex, widget);
+        }
     }
 
     std::sort(tabStops.begin(), tabStops.end());
@@ -206,12 +213,24 @@ void DieRollMain::buildControls() {
            twips.toPixels(clientHeightTwips) + menuBar()->sizeHint().height());
 }
 
+TextBox* DieRollMain::box(Box which) const {
+    switch (which.kind) {
+    case Box::Kind::Count:
+        return countBoxes_.at(which.slot);
+    case Box::Kind::Result:
+        return resultBoxes_.at(which.slot);
+    case Box::Kind::ActualRolls:
+        break;
+    }
+    return actualRolls_;
+}
+
 // The actual rolls line is rewritten by every pass of a roll, up to 500 times in a row with
 // thousands of dice each, but nobody sees it before the roll settles: it is laid out in its box
 // once, then.
 void DieRollMain::showPendingLine() {
     if (pendingLine_) {
-        box(Box::actualRolls())->showText(QString::fromStdU16String(*pendingLine_));
+        actualRolls_->showText(QString::fromStdU16String(*pendingLine_));
         pendingLine_.reset();
     }
 }
@@ -231,8 +250,7 @@ void DieRollMain::setText(Box which, TextView text) {
         pendingLine_->assign(text); // reuses the capacity the last pass left
         return;
     }
-    const QString written(reinterpret_cast<const QChar*>(text.data()),
-                          static_cast<qsizetype>(text.size()));
+    const QString written = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     if (which.kind == Box::Kind::Result) {
         // A total, at most five digits, always fits its box; the quick roll's 500 passes
         // write here and need nothing more than the text.
@@ -243,19 +261,7 @@ void DieRollMain::setText(Box which, TextView text) {
 }
 
 void DieRollMain::setTextColour(Box which, Colour colour) {
-    // A result box is grey exactly while its roll request runs: its passing totals are shown,
-    // not told (see QuietTextUpdates).
-    const bool result = which.kind == Box::Kind::Result;
-    if (result && colour == rollingColour) {
-        rolling_ = true;
-        QuietTextUpdates::start(box(which));
-    }
     box(which)->setTextColour(colourFromBgr(colour));
-    if (result && colour != rollingColour) {
-        QuietTextUpdates::stop(box(which));
-        rolling_ = false;
-        showPendingLine();
-    }
 }
 
 void DieRollMain::repaintNow(Box which) {
@@ -263,7 +269,7 @@ void DieRollMain::repaintNow(Box which) {
 }
 
 void DieRollMain::setActualRollsVisible(bool visible) {
-    box(Box::actualRolls())->setVisible(visible);
+    actualRolls_->setVisible(visible);
 }
 
 void DieRollMain::setChecked(MenuItem item, bool checked) {
@@ -278,13 +284,25 @@ void DieRollMain::unload() {
     close();
 }
 
+void DieRollMain::rollStarted(Box result) {
+    rolling_ = true;
+    quietUpdates_.start(box(result));
+}
+
 // A screen reader follows the focus, which a roll leaves on Exit: it hears the total only if
-// told. Told once a roll request has settled, never for the passes in between.
-void DieRollMain::rollSettled(Box result) {
+// told. Told once a roll request has settled, never for the passes in between, nor for a roll
+// that an error stopped: the error's report says what happened.
+void DieRollMain::rollEnded(Box result, RollEnd how) {
+    quietUpdates_.stop();
+    rolling_ = false;
+    showPendingLine();
+    if (how != RollEnd::Settled) {
+        return;
+    }
     QString words = QStringLiteral("%1 dice: %2")
                         .arg(capitalised(kindOf(*slotOf(result))), box(result)->text());
     if (behaviour_.ActualRollsShown()) {
-        words += QStringLiteral(". ") + QString::fromStdU16String(text(Box::actualRolls()));
+        words += QStringLiteral(". ") + actualRolls_->text();
     }
     announce(centralWidget(), words);
 }

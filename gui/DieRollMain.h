@@ -7,6 +7,7 @@
 #include "dice/MainWindowBehaviour.h"
 #include "gui/ErrorReporter.h"
 #include "gui/TechnicalSupport.h"
+#include "gui/accessibility/QuietTextUpdates.h"
 #include "runtime/Clock.h"
 
 #include <array>
@@ -21,6 +22,7 @@ class QAction;
 
 namespace kestrine {
 
+class CountBox;
 class ExitButton;
 class TextBox;
 
@@ -44,7 +46,8 @@ public:
     void setChecked(MenuItem item, bool checked) override;
     void focusExitButton() override;
     void unload() override;
-    void rollSettled(Box result) override;
+    void rollStarted(Box result) override;
+    void rollEnded(Box result, RollEnd how) override;
     void reportError(const Text& message) override;
 
     const MainWindowBehaviour& behaviour() const { return behaviour_; }
@@ -61,7 +64,7 @@ private:
     void handBackFocus();
     // Puts the actual rolls line kept while a roll ran on the screen (see setText).
     void showPendingLine();
-    TextBox* box(Box which) const { return boxes_[static_cast<std::size_t>(which.index())]; }
+    TextBox* box(Box which) const;
 
     SystemClock clock_;
     std::unique_ptr<RandomSource> random_;
@@ -69,13 +72,17 @@ private:
     ErrorReporter* reporter_;
     MainWindowBehaviour behaviour_;
 
-    std::array<TextBox*, boxCount> boxes_{};
+    std::array<CountBox*, dieSlotCount> countBoxes_{};
+    std::array<TextBox*, dieSlotCount> resultBoxes_{};
+    TextBox* actualRolls_ = nullptr;
     ExitButton* exitButton_ = nullptr;
     QAction* showActual_ = nullptr;
     QAction* quickRolling_ = nullptr;
-    // A roll request runs: its result box is grey, and the actual rolls line waits here.
+    // While a roll request runs, the actual rolls line waits here and its result box's
+    // passing totals are kept from assistive technology.
     bool rolling_ = false;
     std::optional<Text> pendingLine_;
+    QuietTextUpdates quietUpdates_;
     // Where the keyboard focus was when F10 took it into the menu bar.
     QPointer<QWidget> focusBeforeMenus_;
     QTimer handBackFocus_;

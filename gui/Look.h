@@ -20,8 +20,6 @@ inline QColor colourFromBgr(Colour bgr) {
 }
 
 inline constexpr Colour windowBackground = 0x00404000; // red 0, green 64, blue 64
-inline constexpr Colour countTextColour = 0x00C0C0C0;
-inline constexpr Colour lineTextColour = 0x00E0E0E0;
 
 QFont fontOf(const char* family, qreal points, bool bold);
 

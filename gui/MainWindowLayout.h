@@ -3,10 +3,15 @@
 
 #pragma once
 
+#include "dice/DieSlot.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
 namespace kestrine {
 
-// Where the main window's controls stand, in twips relative to the client area below the
-// menu bar, and their places in the tab order (0 first; -1 takes no focus).
+// Where a control stands, in twips relative to the client area below the menu bar.
 struct Placement {
     int left, top, width, height;
 };
@@ -14,26 +19,50 @@ struct Placement {
 inline constexpr int clientWidthTwips = 8295;
 inline constexpr int clientHeightTwips = 3240;
 
-// One column per die slot, from left to right, each holding a count box, a picture and a
-// result box (the slots themselves are listed in DieSlot.h).
-inline constexpr int firstColumnLeft = 240;
-inline constexpr int columnStep = 1320;
-inline constexpr Placement countBoxInColumn{0, 120, 1215, 450};
-inline constexpr Placement pictureInColumn{0, 600, 1200, 1155};
-inline constexpr Placement resultBoxInColumn{0, 1920, 1215, 495};
-// The result boxes follow Exit in the tab order, from left to right.
-inline constexpr int firstResultTabIndex = 1;
+// Every control of the main window: what it is, its name, where it stands and its place in the
+// tab order (0 first; -1 takes no focus). The columns' controls name their die slot; the boxes
+// take their names from the dice logic's table, which reads and writes them by those names.
+struct Control {
+    enum class Kind : std::uint8_t { CountBox, Picture, ResultBox, Clear, ActualRolls, Exit };
+    Kind kind;
+    int slot; // the die slot of a column's control, -1 for the others
+    const char* name;
+    Placement at;
+    int tabIndex;
+};
 
-constexpr Placement inColumn(const Placement& part, int slot) {
-    return {firstColumnLeft + slot * columnStep, part.top, part.width, part.height};
+inline constexpr std::array<Control, 21> mainWindowControls{{
+    {Control::Kind::CountBox, 0, boxName(Box::count(0)), {240, 120, 1215, 450}, 7},
+    {Control::Kind::CountBox, 1, boxName(Box::count(1)), {1560, 120, 1215, 450}, 12},
+    {Control::Kind::CountBox, 2, boxName(Box::count(2)), {2880, 120, 1215, 450}, 8},
+    {Control::Kind::CountBox, 3, boxName(Box::count(3)), {4200, 120, 1215, 450}, 9},
+    {Control::Kind::CountBox, 4, boxName(Box::count(4)), {5520, 120, 1215, 450}, 10},
+    {Control::Kind::CountBox, 5, boxName(Box::count(5)), {6840, 120, 1215, 450}, 11},
+    {Control::Kind::Picture, 0, "Die4", {240, 600, 1200, 1155}, -1},
+    {Control::Kind::Picture, 1, "die6", {1560, 600, 1200, 1155}, -1},
+    {Control::Kind::Picture, 2, "die8", {2880, 600, 1200, 1155}, -1},
+    {Control::Kind::Picture, 3, "die10", {4200, 600, 1200, 1155}, -1},
+    {Control::Kind::Picture, 4, "die12", {5520, 600, 1200, 1155}, -1},
+    {Control::Kind::Picture, 5, "die20", {6840, 600, 1200, 1155}, -1},
+    {Control::Kind::ResultBox, 0, boxName(Box::result(0)), {240, 1920, 1215, 495}, 1},
+    {Control::Kind::ResultBox, 1, boxName(Box::result(1)), {1560, 1920, 1215, 495}, 2},
+    {Control::Kind::ResultBox, 2, boxName(Box::result(2)), {2880, 1920, 1215, 495}, 3},
+    {Control::Kind::ResultBox, 3, boxName(Box::result(3)), {4200, 1920, 1215, 495}, 4},
+    {Control::Kind::ResultBox, 4, boxName(Box::result(4)), {5520, 1920, 1215, 495}, 5},
+    {Control::Kind::ResultBox, 5, boxName(Box::result(5)), {6840, 1920, 1215, 495}, 6},
+    {Control::Kind::Clear, -1, "Clear", {240, 2640, 1215, 375}, 13},
+    {Control::Kind::ActualRolls, -1, boxName(Box::actualRolls()), {1560, 2640, 5175, 360}, 14},
+    {Control::Kind::Exit, -1, "OK", {6840, 2640, 1215, 375}, 0},
+}};
+
+// The control of the given kind, and of the given slot for a column's control.
+constexpr const Control& controlOf(Control::Kind kind, int slot = -1) {
+    for (const Control& control : mainWindowControls) {
+        if (control.kind == kind && control.slot == slot) {
+            return control;
+        }
+    }
+    throw std::out_of_range("no such control in the main window");
 }
-
-// The controls below the columns.
-inline constexpr Placement clearButton{240, 2640, 1215, 375};
-inline constexpr int clearTabIndex = 13;
-inline constexpr Placement actualRollsLine{1560, 2640, 5175, 360};
-inline constexpr int actualRollsTabIndex = 14;
-inline constexpr Placement exitButton{6840, 2640, 1215, 375};
-inline constexpr int exitTabIndex = 0;
 
 } // namespace kestrine

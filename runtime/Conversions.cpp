@@ -187,9 +187,9 @@ double parseDouble(const Text& text) {
 }
 
 void appendIntegerText(Text& text, Integer value) {
-    std::array<char16_t, 6> buffer{};
-    const char16_t* end = writeIntegerText(buffer.data(), value);
-    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    std::array<char, 6> digits{}; // "-32768" at most
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), written.ptr);
 }
 
 Text integerToText(Integer value) {

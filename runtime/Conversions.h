@@ -31,30 +31,6 @@ Text integerToText(Integer value);
 // Appends integerToText(value) to text.
 void appendIntegerText(Text& text, Integer value);
 
-// Writes integerToText(value) at out, which has room for 6 characters, and returns the end.
-// Inline: the roll routine writes every die with it.
-inline char16_t* writeIntegerText(char16_t* out, Integer value) {
-    if (value >= 0 && value < 10) { // most dice
-        *out++ = static_cast<char16_t>(u'0' + value);
-        return out;
-    }
-    if (value < 0) {
-        *out++ = u'-';
-    }
-    // Widened, since -32768 has no positive Integer; the digits come lowest first.
-    int magnitude = value < 0 ? -int{value} : int{value};
-    char16_t digits[5];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (n > 0) {
-        *out++ = digits[--n];
-    }
-    return out;
-}
-
 // A whole value as plain digits (2 gives "2", never "2.0" or "2e+00"), the shortest digits that
 // read back as the same Double padded with zeros (1e23 gives a 1 and 23 zeros); a fraction as
 // the shortest text that parseDouble reads back as the same Double ("2.5", "0.1", "1e-07").

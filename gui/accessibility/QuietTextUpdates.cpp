@@ -3,29 +3,11 @@
 
 #include "gui/accessibility/QuietTextUpdates.h"
 
-#include <algorithm>
-#include <vector>
-
-#include <QAccessible>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace kestrine {
 
 namespace {
-
-struct QuietBox {
-    QPointer<QLineEdit> box;
-    QString textBefore;
-};
-
-std::vector<QuietBox>& quietBoxes() {
-    static std::vector<QuietBox> boxes;
-    return boxes;
-}
-
-// Whoever handled accessibility updates before; none means Qt's own route to the platform.
-QAccessible::UpdateHandler previousHandler = nullptr;
 
 bool isTextChange(QAccessible::Event type) {
     switch (type) {
@@ -40,64 +22,59 @@ bool isTextChange(QAccessible::Event type) {
     }
 }
 
-void passOn(QAccessibleEvent* event);
+} // namespace
 
-void filterUpdates(QAccessibleEvent* event) {
-    const auto& boxes = quietBoxes();
-    const bool quiet = isTextChange(event->type()) &&
-                       std::any_of(boxes.begin(), boxes.end(), [event](const QuietBox& quiet) {
-                           return quiet.box == event->object();
-                       });
-    if (!quiet) {
-        passOn(event);
+QuietTextUpdates* QuietTextUpdates::running_ = nullptr;
+
+QuietTextUpdates::~QuietTextUpdates() {
+    stop();
+}
+
+void QuietTextUpdates::start(QLineEdit* box) {
+    if (running_ || !QAccessible::isActive()) {
+        return;
+    }
+    running_ = this;
+    box_ = box;
+    textBefore_ = box->text();
+    previousHandler_ = QAccessible::installUpdateHandler(filterUpdates);
+}
+
+void QuietTextUpdates::stop() {
+    if (running_ != this) {
+        return;
+    }
+    QAccessible::installUpdateHandler(previousHandler_);
+    running_ = nullptr;
+    previousHandler_ = nullptr;
+    if (box_ && box_->text() != textBefore_) {
+        QAccessibleTextUpdateEvent changed(box_, 0, textBefore_, box_->text());
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleTextCursorEvent cursor(box_, box_->cursorPosition());
+        QAccessible::updateAccessibility(&cursor);
+    }
+    box_ = nullptr;
+    textBefore_.clear();
+}
+
+void QuietTextUpdates::filterUpdates(QAccessibleEvent* event) {
+    QuietTextUpdates* quiet = running_;
+    if (quiet && isTextChange(event->type()) && event->object() == quiet->box_) {
+        return;
+    }
+    if (quiet) {
+        quiet->passOn(event);
     }
 }
 
-void passOn(QAccessibleEvent* event) {
-    if (previousHandler) {
-        previousHandler(event);
+void QuietTextUpdates::passOn(QAccessibleEvent* event) {
+    if (previousHandler_) {
+        previousHandler_(event);
         return;
     }
-    // With no handler installed, updateAccessibility() hands the event to the platform.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(filterUpdates);
-}
-
-} // namespace
-
-void QuietTextUpdates::start(QWidget* box) {
-    auto* lineEdit = qobject_cast<QLineEdit*>(box);
-    // Without assistive technology nothing is told anyway: nothing to do.
-    if (!lineEdit || !QAccessible::isActive()) {
-        return;
-    }
-    auto& boxes = quietBoxes();
-    if (boxes.empty()) {
-        previousHandler = QAccessible::installUpdateHandler(filterUpdates);
-    }
-    boxes.push_back({lineEdit, lineEdit->text()});
-}
-
-void QuietTextUpdates::stop(QWidget* box) {
-    auto& boxes = quietBoxes();
-    const auto found = std::find_if(boxes.begin(), boxes.end(),
-                                    [box](const QuietBox& quiet) { return quiet.box == box; });
-    if (found == boxes.end()) {
-        return;
-    }
-    const QuietBox quiet = *found;
-    boxes.erase(found);
-    if (boxes.empty()) {
-        QAccessible::installUpdateHandler(previousHandler);
-        previousHandler = nullptr;
-    }
-    if (quiet.box && quiet.box->text() != quiet.textBefore) {
-        QAccessibleTextUpdateEvent changed(quiet.box, 0, quiet.textBefore, quiet.box->text());
-        QAccessible::updateAccessibility(&changed);
-        QAccessibleTextCursorEvent cursor(quiet.box, quiet.box->cursorPosition());
-        QAccessible::updateAccessibility(&cursor);
-    }
 }
 
 } // namespace kestrine

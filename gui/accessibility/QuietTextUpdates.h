@@ -3,9 +3,10 @@
 
 #pragma once
 
-#include <QString>
+#include <QAccessible>
+#include <QPointer>
 
-class QWidget;
+class QLineEdit;
 
 namespace kestrine {
 
@@ -14,10 +15,33 @@ namespace kestrine {
 // some 1500 messages that swamp a screen reader, which then drops what comes right after
 // (the settled total's announcement among it). From start() to stop() the box's text changes
 // are kept from assistive technology; stop() tells the one change from before to after.
+//
+// Qt hands every accessibility update to one process-wide handler, a plain function with no
+// object of its own: while a quiet period runs, the handler is this class's and reaches the
+// object through the one pointer below. Qt offers no way to chain to its own route to the
+// platform: the handler it returns for that route is null, and the route itself is private
+// to Qt. So an update passed on goes through updateAccessibility() with the handler taken out
+// for that one call.
 class QuietTextUpdates {
 public:
-    static void start(QWidget* box);
-    static void stop(QWidget* box);
+    QuietTextUpdates() = default;
+    ~QuietTextUpdates();
+    QuietTextUpdates(const QuietTextUpdates&) = delete;
+    QuietTextUpdates& operator=(const QuietTextUpdates&) = delete;
+
+    // Nothing is done without assistive technology, which is told nothing anyway, or while
+    // another object's quiet period runs.
+    void start(QLineEdit* box);
+    void stop();
+
+private:
+    static void filterUpdates(QAccessibleEvent* event);
+    void passOn(QAccessibleEvent* event);
+
+    static QuietTextUpdates* running_;
+    QPointer<QLineEdit> box_;
+    QString textBefore_;
+    QAccessible::UpdateHandler previousHandler_ = nullptr;
 };
 
 } // namespace kestrine

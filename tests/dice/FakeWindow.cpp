@@ -31,16 +31,12 @@ std::string narrow(TextView text) {
 
 FakeWindow::FakeWindow() {
     // As the window is designed: counts "1", results empty and yellow, the line empty.
-    for (int i = 0; i < boxCount; ++i) {
-        const Box box = Box::fromIndex(i);
-        const bool count = box.kind == Box::Kind::Count;
-        if (count) {
-            texts[i].assign(1, u'1');
-        }
-        colours[i] = count                           ? 0x00C0C0C0
-                     : box.kind == Box::Kind::Result ? settledColour
-                                                     : 0x00E0E0E0;
+    for (int slot = 0; slot < dieSlotCount; ++slot) {
+        texts[Box::count(slot).index()].assign(1, u'1');
+        colours[Box::count(slot).index()] = countTextColour;
+        colours[Box::result(slot).index()] = settledColour;
     }
+    colours[Box::actualRolls().index()] = lineTextColour;
 }
 
 void FakeWindow::setText(Box box, TextView text) {
@@ -78,8 +74,16 @@ void FakeWindow::unload() {
     log.emplace_back("unload");
 }
 
-void FakeWindow::rollSettled(Box result) {
-    log.push_back(std::string("settled ") + boxName(result) + " " + narrow(texts[result.index()]));
+void FakeWindow::rollStarted(Box result) {
+    log.push_back(std::string("started ") + boxName(result));
+}
+
+void FakeWindow::rollEnded(Box result, RollEnd how) {
+    if (how == RollEnd::Settled) {
+        log.push_back(std::string("settled ") + boxName(result) + " " + narrow(text(result)));
+    } else {
+        log.push_back(std::string("stopped ") + boxName(result));
+    }
 }
 
 void FakeWindow::reportError(const Text& message) {

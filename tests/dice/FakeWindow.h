@@ -8,14 +8,15 @@
 #include "runtime/RandomSource.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace kestrine {
 
 // A main window without a screen: it keeps the state the dice logic can change and records
-// every operation, in order, as a line of text ("text die6result 12", "repaint die6result").
+// every operation, in order, as a line of text ("text die6result 12", "repaint die6result 12
+// C0C0C0"); a roll request's start and end read "started die6result" and "settled die6result
+// 12" or "stopped die6result".
 class FakeWindow final : public DieRollWindow {
 public:
     FakeWindow();
@@ -28,7 +29,8 @@ public:
     void setChecked(MenuItem item, bool checked) override;
     void focusExitButton() override;
     void unload() override;
-    void rollSettled(Box result) override;
+    void rollStarted(Box result) override;
+    void rollEnded(Box result, RollEnd how) override;
     void reportError(const Text& message) override;
 
     // Everything a user could see, to compare before and after a handler.
@@ -79,10 +81,6 @@ private:
 
 // ASCII view of a text for messages and the log; anything else shows as '?'.
 std::string narrow(TextView text);
-
-} // namespace kestrine
-
-namespace kestrine {
 
 // The count box and the result box of the slot with the given faces: countBox(6) is
 // "die6num", resultBox(6) is "die6result".

@@ -110,20 +110,21 @@ TEST_F(MainWindow, SinglePassRepaintsOnceInGreyThenSettles) {
     window.takeLog();
     behaviour.Die_Click(slotWithFaces(4));
     const auto log = window.takeLog();
-    ASSERT_EQ(log.size(), 7U);
+    ASSERT_EQ(log.size(), 8U);
     EXPECT_EQ(log[0], "colour die4result C0C0C0");
+    EXPECT_EQ(log[1], "started die4result");
     // The one die on the line is the total shown, and a face of the die.
     const ParsedLine line = parsedLine(window);
-    EXPECT_EQ(log[1], "text ActualDiceRollsText " + narrow(text(actualRollsLine)));
+    EXPECT_EQ(log[2], "text ActualDiceRollsText " + narrow(text(actualRollsLine)));
     ASSERT_EQ(line.dice.size(), 1U);
     EXPECT_TRUE(line.dice[0] >= 1 && line.dice[0] <= 4) << line.dice[0];
     EXPECT_FALSE(line.total); // one die: no "= total"
-    EXPECT_EQ(log[2], "focus OK");
+    EXPECT_EQ(log[3], "focus OK");
     const std::string total = std::to_string(line.dice[0]);
-    EXPECT_EQ(log[3], "text die4result " + total);
-    EXPECT_EQ(log[4], "repaint die4result " + total + " C0C0C0");
-    EXPECT_EQ(log[5], "colour die4result 00FFFF");
-    EXPECT_EQ(log[6], "settled die4result " + total);
+    EXPECT_EQ(log[4], "text die4result " + total);
+    EXPECT_EQ(log[5], "repaint die4result " + total + " C0C0C0");
+    EXPECT_EQ(log[6], "colour die4result 00FFFF");
+    EXPECT_EQ(log[7], "settled die4result " + total);
 }
 
 TEST_F(MainWindow, OptionsToggleAndTheirCheckMarksAgree) {
@@ -347,8 +348,12 @@ TEST_P(RollErrors, AreReportedOnceAndLeaveEverythingAsItWas) {
     behaviour.Die_Click(slotWithFaces(20));
     ASSERT_EQ(window.errors.size(), 1U);
     EXPECT_EQ(narrow(window.errors[0]), GetParam().message);
-    EXPECT_EQ(window.screen(), before);     // the result box is yellow again, all else untouched
-    EXPECT_EQ(window.takeLog().size(), 3U); // grey, yellow, report: no further passes
+    EXPECT_EQ(window.screen(), before); // the result box is yellow again, all else untouched
+    // No further passes, and the roll has ended before the report waits for the user.
+    const std::vector<std::string> expected{"colour die20result C0C0C0", "started die20result",
+                                            "colour die20result 00FFFF", "stopped die20result",
+                                            "error " + GetParam().message};
+    EXPECT_EQ(window.takeLog(), expected);
     EXPECT_EQ(behaviour.RollingPasses(), 500);
 }
 
@@ -396,6 +401,70 @@ TEST_P(RollOverflows, StopsAtTheFirstPassWithTheLineAsFarAsItGot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RollOverflows, testing::ValuesIn(overflowRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window hangs its quiet period and the held-back line on a roll's start and end: every
+// request that starts must end exactly once, after its last pass and before any report.
+struct StartEndRow {
+    friend void PrintTo(const StartEndRow& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    Text count;
+    std::vector<float> script;
+    const char* end; // "settled" or "stopped"
+};
+
+// 2000 twenty-sided dice: the first pass rolls all ones, the second all twenties, which
+// overflow at die 1639 of the second pass of a quick roll.
+std::vector<float> onesThenTwenties() {
+    std::vector<float> script(2000, ScriptedRandom::forDie(1, 20));
+    script.resize(4000, ScriptedRandom::forDie(20, 20));
+    return script;
+}
+
+const StartEndRow startEndRows[] = {
+    {"settled", u"3", {0.5F}, "settled"},
+    {"zero_dice", u"0", {0.5F}, "settled"},
+    {"count_refused", u"abc", {0.5F}, "stopped"},
+    {"overflow_in_the_second_pass", u"2000", onesThenTwenties(), "stopped"},
+};
+
+class RollStartAndEnd : public testing::TestWithParam<StartEndRow> {};
+
+TEST_P(RollStartAndEnd, ComeInPairsAroundEveryPass) {
+    ScriptedRandom random(GetParam().script);
+    FakeWindow window;
+    MainWindowBehaviour behaviour(window, random);
+    behaviour.Form_Load();
+    window.texts[countBox(20).index()] = GetParam().count;
+    window.takeLog();
+
+    behaviour.Die_Click(slotWithFaces(20));
+    const auto log = window.takeLog();
+    const auto first = [&log](const std::string& prefix) {
+        return std::find_if(log.begin(), log.end(),
+                            [&](const std::string& op) { return op.starts_with(prefix); });
+    };
+    const auto count = [&log](const std::string& prefix) {
+        return std::count_if(log.begin(), log.end(),
+                             [&](const std::string& op) { return op.starts_with(prefix); });
+    };
+    EXPECT_EQ(count("started "), 1);
+    EXPECT_EQ(count("settled ") + count("stopped "), 1);
+    const auto started = first("started die20result");
+    const auto ended = first(std::string(GetParam().end) + " die20result");
+    ASSERT_NE(started, log.end());
+    EXPECT_EQ(started, log.begin() + 1); // right after the box turns grey
+    ASSERT_NE(ended, log.end());
+    // Nothing is written once the roll has ended: a stopped roll's report alone follows.
+    const bool stopped = GetParam().end == std::string("stopped");
+    ASSERT_EQ(window.errors.size(), stopped ? 1U : 0U);
+    ASSERT_EQ(log.end() - std::next(ended), stopped ? 1 : 0);
+    if (stopped) {
+        EXPECT_TRUE(log.back().starts_with("error ")) << log.back();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RollStartAndEnd, testing::ValuesIn(startEndRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct StepErrorRow {

@@ -29,7 +29,7 @@ QColor rgb(int r, int g, int b) {
 }
 const QColor teal = rgb(0, 64, 64);
 const QColor yellow = rgb(255, 255, 0);
-const QColor lightGrey = rgb(192, 192, 192);
+const QColor grey = rgb(192, 192, 192);
 
 // The sum of the line's dice, read by the tests' one parser of the line; -1, which no total
 // can be, for a line not in the program's form.
@@ -168,7 +168,7 @@ private slots:
         QTest::addColumn<QString>("designed");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("die10num") << lightGrey << "Arial" << 14.25 << false;
+        QTest::newRow("die10num") << grey << "Arial" << 14.25 << false;
         QTest::newRow("die10result") << yellow << "Times New Roman" << 18.0 << true;
         QTest::newRow("ActualDiceRollsText")
             << rgb(224, 224, 224) << "Times New Roman" << 12.0 << true;
@@ -447,7 +447,7 @@ private slots:
         QVERIFY(recorder.paints.size() >= 500);
         QSet<QString> totals;
         for (int i = 0; i < 500; ++i) {
-            QCOMPARE(recorder.paints[i].second, lightGrey);
+            QCOMPARE(recorder.paints[i].second, grey);
             totals.insert(recorder.paints[i].first);
         }
         QVERIFY(totals.size() > 20);

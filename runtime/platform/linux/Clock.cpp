@@ -9,7 +9,6 @@
 namespace kestrine {
 
 std::uint64_t SystemClock::now() {
-#ifdef CLOCK_REALTIME_COARSE
     // Every roll re-seeds from the clock, up to 500 times a request: the coarse clock reads in
     // a few nanoseconds instead of tens. Its ticks are milliseconds long, which re-seeding
     // allows for: it never relies on the clock having moved.
@@ -18,7 +17,6 @@ std::uint64_t SystemClock::now() {
         return static_cast<std::uint64_t>(time.tv_sec) * 1'000'000'000U +
                static_cast<std::uint64_t>(time.tv_nsec);
     }
-#endif
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
