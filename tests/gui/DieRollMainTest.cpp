@@ -5,6 +5,7 @@
 #include "gui/controls/TextBox.h"
 #include "tests/gui/WindowTestSupport.h"
 #include "tests/support/ParsedLine.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <numeric>
 #include <optional>
@@ -633,6 +634,34 @@ private slots:
             QCOMPARE(told.notificationSizes,
                      QList<QSize>(told.notificationSizes.size(), QSize(0, 0)));
         }
+    }
+
+    // An overflow that stops a quick roll halfway ends the roll: the next roll in the same box
+    // is told, and its line reaches the screen whole.
+    void afterAnOverflowTheNextRollIsToldWhole() {
+        // 2000 twenty-sided dice come up all ones in the first pass and all twenties in the
+        // second, which overflows; every die after that is a twenty.
+        std::vector<float> script(2000, ScriptedRandom::forDie(1, 20));
+        script.resize(4000, ScriptedRandom::forDie(20, 20));
+        ShownMainWindow main(std::make_unique<ScriptedRandom>(std::move(script)));
+        Told told;
+        main.child<QAction>("ShowActual")->trigger();
+        main.box("die20num")->setText(QStringLiteral("2000"));
+        QTest::mouseClick(main.child("die20"), Qt::LeftButton);
+        QCOMPARE(main.reporter.messages.size(), 1);
+        QVERIFY(main.box("ActualDiceRollsText")
+                    ->text()
+                    .startsWith(QStringLiteral("2000d20: 20 + 20 + ")));
+
+        told.words.clear();
+        main.child<QAction>("QuickRolling")->trigger(); // one pass: two twenties
+        main.box("die20num")->setText(QStringLiteral("2"));
+        QTest::mouseClick(main.child("die20"), Qt::LeftButton);
+        QCOMPARE(main.reporter.messages.size(), 1);
+        QCOMPARE(main.box("die20result")->text(), QStringLiteral("40"));
+        QCOMPARE(main.box("ActualDiceRollsText")->text(), QStringLiteral("2d20: 20 + 20 = 40"));
+        QCOMPARE(told.words,
+                 QStringList{QStringLiteral("Twenty-sided dice: 40. 2d20: 20 + 20 = 40")});
     }
 
     void pictureIsAButtonThatRollsForAssistiveTechnology() {
