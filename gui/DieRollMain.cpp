@@ -8,7 +8,6 @@
 #include "gui/MainWindowLayout.h"
 #include "gui/TechnicalSupport.h"
 #include "gui/Twips.h"
-#include "gui/accessibility/Accessibility.h"
 #include "gui/accessibility/Announcer.h"
 #include "gui/controls/CountBox.h"
 #include "gui/controls/DiePicture.h"
@@ -62,7 +61,6 @@ DieRollMain::DieRollMain(std::unique_ptr<RandomSource> random, ErrorReporter* re
       reporter_(reporter ? reporter : &messageBox_), behaviour_(*this, *random_) {
     setObjectName(QStringLiteral("DieRollMain"));
     setWindowTitle(QStringLiteral("Orvenal Kestrine"));
-    installAccessibility();
     buildMenus();
     buildControls();
     // The installed icon's own pixels, at one size large enough for this screen: every picture

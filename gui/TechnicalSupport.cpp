@@ -5,10 +5,10 @@
 
 #include "gui/Look.h"
 #include "gui/Twips.h"
-#include "gui/accessibility/Accessibility.h"
 #include "gui/controls/PictureLabel.h"
 #include "gui/platform/WindowSystem.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -42,9 +42,8 @@ QString TechnicalSupport::supportText() {
 }
 
 TechnicalSupport::TechnicalSupport()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    describeAsDialog(staticMetaObject);
     setObjectName(QStringLiteral("TechnicalSupport"));
     setWindowTitle(QStringLiteral("Technical Support"));
     // A tool window keeps out of the taskbar, but it still counts as an open window: the
@@ -89,7 +88,15 @@ void TechnicalSupport::showEvent(QShowEvent* event) {
         windowSystem::keepOutOfTaskbar(this);
         windowSystem::placeCentredWithFrame(this);
     }
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
+}
+
+void TechnicalSupport::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace kestrine

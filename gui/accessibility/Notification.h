@@ -8,8 +8,8 @@
 namespace kestrine {
 
 // A notification for assistive technology alone, where Qt has no announcements (before 6.8):
-// no size, nothing to paint, no focus, no mouse. Its role is a notification (Accessibility.cpp);
-// announce() names it and shows it afresh.
+// no size, nothing to paint, no focus, no mouse; its role is a notification. announce() names
+// it and shows it afresh.
 class Notification final : public QWidget {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@
 namespace kestrine {
 
 DiePicture::DiePicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), picture_(resource) {
+    : QAbstractButton(parent), picture_(resource) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -24,24 +24,7 @@ void DiePicture::paintEvent(QPaintEvent*) {
     paintSunkenBorder(painter, rect());
 }
 
-void DiePicture::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void DiePicture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) {
-        emit clicked();
-    }
-}
-
 void DiePicture::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Not a press: the release that follows must not roll a second time.
-    pressed_ = false;
     event->accept();
 }
 

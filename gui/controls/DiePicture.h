@@ -5,29 +5,25 @@
 
 #include "gui/controls/ScaledPicture.h"
 
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace kestrine {
 
-// A photograph of a die, stretched to fill its box inside a sunken border. A click (press and
-// release inside) asks for a roll; the second click of a double-click does nothing more.
-class DiePicture : public QWidget {
+// A photograph of a die, stretched to fill its box inside a sunken border: a button that is
+// clicked (pressed and released inside) to roll, and that takes no focus.
+class DiePicture : public QAbstractButton {
     Q_OBJECT
 public:
     DiePicture(const QString& resource, QWidget* parent);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // A button takes the second press of a double-click as a press of its own, so that a
+    // double-click clicks twice: here it is one click, one roll.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     ScaledPicture picture_;
-    bool pressed_ = false;
 };
 
 } // namespace kestrine

@@ -10,7 +10,9 @@ namespace kestrine {
 
 // A picture stored at its designed size and at twice that ("die6.jpg" and "die6@2x.jpg").
 // On a screen scaled above 100 % it is drawn from the doubled pixels, so that it stays as
-// sharp as the text beside it; each size is read the first time it is drawn.
+// sharp as the text beside it; each size is read the first time it is drawn. Qt's own "@2x"
+// lookup (QIcon) would choose by the scale the application had when the picture was read, not
+// the screen it is drawn on, and would rescale the pixels once more at 150 %.
 class ScaledPicture {
 public:
     explicit ScaledPicture(const QString& resource);

@@ -3,12 +3,17 @@
 
 #include "gui/platform/WindowSystem.h"
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 namespace kestrine::windowSystem {
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void centreWithFrame(QWidget* window, const QMargins& frame) {
     QRect outer = QRect(QPoint(), window->size()).marginsAdded(frame);

@@ -13,6 +13,10 @@ namespace kestrine::windowSystem {
 // the build picks one; where a desktop cannot do a thing, asking does nothing. Nothing here
 // waits for the desktop to answer.
 
+// Whether the program talks to a Wayland compositor, which places every window and decides
+// which one is active, on the user's input alone: a client can do neither.
+bool onWayland();
+
 // Leaves the window out of the desktop's taskbar. Called before each showing: a window
 // manager forgets a closed window's wishes.
 void keepOutOfTaskbar(QWidget* window);

@@ -670,8 +670,10 @@ private slots:
         QCOMPARE(picture->role(), QAccessible::Button);
         QAccessibleActionInterface* actions = picture->actionInterface();
         QVERIFY(actions);
+        // Qt's button presses as a click does, shown pressed for a moment first.
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(!main.box("die8result")->text().isEmpty());
+        QTRY_VERIFY(!main.box("die8result")->text().isEmpty());
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
 };
 

@@ -40,11 +40,6 @@ TechnicalSupport* openAbout(ShownMainWindow& main) {
     return support;
 }
 
-// Wayland's compositor places every window; elsewhere the program centres its support window.
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // Whether the window's frame is centred on the screen's available area, within a pixel.
 bool isCentred(const QWidget* window) {
     const QPoint offCentre =
@@ -90,10 +85,16 @@ private slots:
         QCOMPARE(support->size(), QSize(549, 208)); // 8235 x 3120 twips
         QCOMPARE(support->minimumSize(), support->maximumSize());
         // Where clients may place their windows; on Wayland the compositor places them.
-        QVERIFY2(onWayland() || isCentred(support), qPrintable(whereIs(support)));
+        QVERIFY2(windowSystem::onWayland() || isCentred(support), qPrintable(whereIs(support)));
 
         main.child<QAction>("About")->trigger();
         QCOMPARE(main.window.technicalSupport(), support);
+        QCOMPARE(openSupportWindows().size(), 1);
+
+        // Only its frame closes it: Escape, which closes other dialogs, leaves it open.
+        auto* text = support->findChild<QLabel*>("Label1");
+        QVERIFY(text);
+        QTest::keyClick(text, Qt::Key_Escape);
         QCOMPARE(openSupportWindows().size(), 1);
     }
 
@@ -107,26 +108,35 @@ private slots:
         QFETCH(QRect, twips);
         ShownMainWindow main;
         TechnicalSupport* support = openAbout(main);
+        QVERIFY(support);
         auto* control = support->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(control->geometry(),
                  QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
         // The wordmark lies behind everything else.
-        QCOMPARE(support->children().indexOf(support->findChild<QLabel*>("Image1")), 0);
+        auto* wordmark = support->findChild<QLabel*>("Image1");
+        QVERIFY(wordmark);
+        QCOMPARE(support->children().indexOf(wordmark), 0);
     }
 
     void pictures() {
         ShownMainWindow main;
         TechnicalSupport* support = openAbout(main);
-        QCOMPARE(support->findChild<QLabel*>("Image2")->pixmap().size(), QSize(587, 151));
-        QCOMPARE(support->findChild<QLabel*>("Image1")->pixmap().size(), QSize(363, 68));
-        QVERIFY(support->findChild<QLabel*>("Image1")->hasScaledContents());
+        QVERIFY(support);
+        auto* logo = support->findChild<QLabel*>("Image2");
+        auto* wordmark = support->findChild<QLabel*>("Image1");
+        QVERIFY(logo && wordmark);
+        QCOMPARE(logo->pixmap().size(), QSize(587, 151));
+        QCOMPARE(wordmark->pixmap().size(), QSize(363, 68));
+        QVERIFY(wordmark->hasScaledContents());
     }
 
     void supportTextReadsAsDesigned() {
         ShownMainWindow main;
         TechnicalSupport* support = openAbout(main);
+        QVERIFY(support);
         auto* label = support->findChild<QLabel*>("Label1");
+        QVERIFY(label);
         const QString text = label->text();
         static const QRegularExpression pattern(QStringLiteral(
             R"(^This product was developed by Orvenal Technology Services\.  For technical )"
@@ -144,13 +154,16 @@ private slots:
 
         // Assistive technology reads the whole text, and names the logo.
         QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(readable);
         QVERIFY(readable->text(QAccessible::Name).contains(QStringLiteral("555-01")));
-        QCOMPARE(QAccessible::queryAccessibleInterface(support->findChild<QLabel*>("Image2"))
-                     ->text(QAccessible::Name),
-                 QStringLiteral("Orvenal Technology Services logo"));
+        QAccessibleInterface* logo =
+            QAccessible::queryAccessibleInterface(support->findChild<QLabel*>("Image2"));
+        QVERIFY(logo);
+        QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Orvenal Technology Services logo"));
 
         // A dialog named by its title, so that a screen reader announces it when it opens.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(support);
+        QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Dialog);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Technical Support"));
     }
@@ -159,6 +172,7 @@ private slots:
         ShownMainWindow main;
         main.box("die8num")->setText(QStringLiteral("3"));
         TechnicalSupport* support = openAbout(main);
+        QVERIFY(support);
         QTest::mouseClick(main.child("die8"), Qt::LeftButton);
         const QString total = main.box("die8result")->text();
         QVERIFY(!total.isEmpty());
@@ -173,7 +187,7 @@ private slots:
 
     // However it was moved before it was closed, it opens again in the centre.
     void movedAndClosedItOpensAgainInTheCentre() {
-        if (onWayland()) {
+        if (windowSystem::onWayland()) {
             QSKIP("the compositor places every window here");
         }
         ShownMainWindow main;
@@ -195,6 +209,7 @@ private slots:
     void exitClosesOnlyTheMainWindowAndTheLastWindowEndsTheProgram() {
         ShownMainWindow main;
         TechnicalSupport* support = openAbout(main);
+        QVERIFY(support);
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         bool supportStillOpenAfterExit = false;
         QTimer::singleShot(0, [&] {

@@ -5,11 +5,11 @@
 
 #include "gui/DieRollMain.h"
 #include "gui/ErrorReporter.h"
+#include "gui/platform/WindowSystem.h"
 #include "runtime/Generator.h"
 #include "tests/support/TestClock.h"
 
 #include <memory>
-#include <span>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -57,7 +57,7 @@ private:
 // keyboard, never activates one): there the keyboard's focus is nowhere, and the checks of where
 // it goes cannot be made.
 inline bool platformActivatesWindows() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !windowSystem::onWayland();
 }
 
 // Skips a case that follows the keyboard's focus where the platform cannot give it to the window.

@@ -9,18 +9,9 @@
 
 #include "gui/platform/x11/X11Desktop.h"
 
-#include <QGuiApplication>
 #include <QMargins>
 
 namespace kestrine::windowSystem {
-
-namespace {
-
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-} // namespace
 
 void keepOutOfTaskbar(QWidget* window) {
     if (xcb_connection_t* x = x11::connection()) {
