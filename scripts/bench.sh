@@ -11,7 +11,7 @@ extra_packages=(rolldice xvfb xauth weston qt6-wayland)
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 # Built as the program ships, with the set-up's build type: the figures are the users'.
-cmake_options=(-DKESTRINE_BENCH=ON -DKESTRINE_TESTS=OFF)
+cmake_options=(-DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF)
 source "$root/scripts/setup.sh"
 
 bench="$build/bench"

@@ -9,10 +9,10 @@
 set -euo pipefail
 seconds=${1:-60}
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-extra_packages=(clang libclang-rt-14-dev)
+extra_packages=(clang libclang-rt-dev) # the release's own clang and its fuzzing runtime
 build="$root/build-fuzz"
-cmake_options=(-DCMAKE_CXX_COMPILER=clang++ -DKESTRINE_GUI=OFF -DKESTRINE_FUZZ=ON -DKESTRINE_TESTS=OFF
-               -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+preset=fuzz
+cmake_options=()
 source "$root/scripts/setup.sh"
 
 corpus="$build/corpus"

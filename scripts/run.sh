@@ -15,6 +15,6 @@ TEXT
     exit 1
 fi
 # Only the program: its tests need more, which test.sh installs.
-cmake_options=(-DKESTRINE_TESTS=OFF)
+cmake_options=(-DBUILD_TESTING=OFF)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 exec "$build/orvenal-kestrine"

@@ -23,5 +23,5 @@ source "$root/scripts/install.sh"
 install_missing "${packages[@]}"
 
 build="${build:-$root/build}"
-cmake --preset default -S "$root" -B "$build" "${cmake_options[@]}" >/dev/null
+cmake --preset "${preset:-default}" -S "$root" -B "$build" "${cmake_options[@]}" >/dev/null
 cmake --build "$build" -j2

@@ -31,7 +31,8 @@ extra_packages=(
     desktop-file-utils appstream  # checks of the desktop install
     diffoscope-minimal            # how two builds differ, where they should not
 )
-cmake_options=(-DKESTRINE_TESTS=ON)
+# The benchmarks are built with the rest, not run: no change can break the bench unseen.
+cmake_options=(-DKESTRINE_BENCH=ON)
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 # Every file says its licence, as REUSE has it: Debian's reuse reads REUSE.toml from Debian 13
 # on, so the check runs there (from Debian 12, in the root of Debian 13 below).
@@ -72,9 +73,9 @@ fi
 
 # The dice logic must build and pass without Qt: build it once more with the windows left out,
 # where no Qt header is on the include path and no Qt library is linked.
-cmake --preset default -S "$root" -B "$root/build-logic" -DKESTRINE_GUI=OFF >/dev/null
-cmake --build "$root/build-logic" -j2
-ctest --test-dir "$root/build-logic" -j2 --output-on-failure
+cmake --preset logic-only -S "$root" >/dev/null
+cmake --build --preset logic-only
+ctest --preset logic-only
 
 # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset sanitizers >/dev/null

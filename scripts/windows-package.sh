@@ -26,7 +26,7 @@ source "$root/scripts/windows-qt.sh" # sets qt_windows and qt_version
 source "$root/scripts/tree.sh"       # sets tree and commit_date
 export SOURCE_DATE_EPOCH="$commit_date" KESTRINE_QT_WINDOWS="$qt_windows"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake --preset windows-cross -B "$build" -DKESTRINE_TESTS=OFF >/dev/null
+    cmake --preset windows-cross -B "$build" -DBUILD_TESTING=OFF >/dev/null
 fi
 cmake --build "$build" -j2 --target orvenal-kestrine
 

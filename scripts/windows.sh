@@ -50,7 +50,7 @@ on_wine() {
 
 if [ "${1:-}" = bench ]; then
     # Start-up and memory under Wine, beside a one-text window built the same way.
-    cmake --preset windows-cross -B "$build-bench" -DKESTRINE_BENCH=ON -DKESTRINE_TESTS=OFF \
+    cmake --preset windows-cross -B "$build-bench" -DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF \
         >/dev/null
     cmake --build "$build-bench" -j2 --target startup_probe
     on_wine 1280x1024 /usr/bin/python3 "$root/bench/wine-startup.py" \
@@ -61,7 +61,7 @@ fi
 # Qt's toolchain file (the preset's) adds the Windows Qt to where the cross build looks, then
 # loads ours. The plugins (the Windows platform above all) are linked into each program: Debian's
 # Qt leaves them out unless asked, which suits its shared Qt, not a static one.
-cmake --preset windows-cross -B "$build" >/dev/null
+cmake --preset windows-cross -B "$build" -DKESTRINE_BENCH=ON >/dev/null
 cmake --build "$build" -j2
 
 # The tests under Wine, one at a time (some set Wine's screen scale).

@@ -5,7 +5,6 @@
 #include "dice/RollOverflow.h"
 #include "runtime/Generator.h"
 #include "tests/dice/FakeWindow.h"
-#include "tests/support/ParsedLine.h"
 #include "tests/support/TestClock.h"
 
 #include <cmath>

@@ -6,8 +6,10 @@
 // test's own, so that a run is replayed whole with KESTRINE_CARELESS_SEED set to that seed.
 #include "gui/controls/TextBox.h"
 #include "tests/gui/WindowTestSupport.h"
+#include "tests/support/ParsedLine.h"
 #include "tests/support/TestClock.h"
 
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -271,18 +273,19 @@ private slots:
                     QVERIFY(total >= count && total <= count * faces[slot]);
                 }
                 if (showActual->isChecked()) {
+                    // The whole line in the program's form: its head, every die of the faces,
+                    // and the sum of more than one after "= ", which is the total shown.
                     const QString line = box("ActualDiceRollsText")->text();
-                    QVERIFY(line.startsWith(QStringLiteral("%1d%2: ").arg(count).arg(faces[slot])));
-                    const QString dice =
-                        line.section(QStringLiteral(": "), 1).section(QLatin1Char('='), 0, 0);
-                    int sum = 0;
-                    int n = 0;
-                    for (const QString& die : dice.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-                        sum += die.trimmed().toInt();
-                        ++n;
+                    const std::optional<ParsedLine> parsed = parseDiceLine(line.toStdU16String());
+                    QVERIFY2(parsed, qPrintable(line.left(80)));
+                    QCOMPARE(parsed->count, count);
+                    QCOMPARE(parsed->faces, faces[slot]);
+                    QCOMPARE(static_cast<int>(parsed->dice.size()), std::max<int>(count, 0));
+                    for (const int die : parsed->dice) {
+                        QVERIFY(die >= 1 && die <= faces[slot]);
                     }
-                    QCOMPARE(n, std::max<int>(count, 0));
-                    QCOMPARE(sum, total);
+                    QCOMPARE(std::accumulate(parsed->dice.begin(), parsed->dice.end(), 0), total);
+                    QCOMPARE(parsed->total, count > 1 ? std::optional<int>(total) : std::nullopt);
                 }
             } else if (stepped) {
                 const std::optional<QString> expected = steppedText(countBefore);

@@ -562,15 +562,25 @@ private slots:
         DieRollMain window(nullptr, &messageBox);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QLineEdit*>(QStringLiteral("die12num"))->setText(QString());
+        auto* count = window.findChild<QLineEdit*>(QStringLiteral("die12num"));
+        auto* picture = window.findChild<QWidget*>(QStringLiteral("die12"));
+        QVERIFY(count && picture);
+        count->setText(QString());
+        // Answered as soon as it shows, however late; should it never show, the click returns
+        // and the comparison below fails.
         QString shown;
-        QTimer::singleShot(0, [&shown] {
-            QWidget* modal = QApplication::activeModalWidget();
-            QVERIFY(modal);
-            shown = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-            QTest::keyClick(modal, Qt::Key_Enter);
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    shown = label->text();
+                }
+                QTest::keyClick(modal, Qt::Key_Enter);
+            }
         });
-        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("die12")), Qt::LeftButton);
+        answer.start(10);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        answer.stop();
         QCOMPARE(shown, QStringLiteral("The number of twelve-sided dice is empty. Enter a whole "
                                        "number from -32768 to 32767."));
         QVERIFY(window.isVisible());

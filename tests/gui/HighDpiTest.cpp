@@ -121,11 +121,16 @@ private slots:
         ShownMainWindow main;
         main.child<QAction>("About")->trigger();
         TechnicalSupport* support = main.window.technicalSupport();
+        QVERIFY(support);
         QVERIFY(QTest::qWaitForWindowExposed(support));
         support->grab(); // paints it
-        QCOMPARE(support->findChild<QLabel*>("Image2")->pixmap().size(), QSize(1174, 302));
-        QCOMPARE(support->findChild<QLabel*>("Image1")->pixmap().size(), QSize(726, 136));
-        QCOMPARE(support->findChild<QLabel*>("Label1")->geometry(), QRect(136, 112, 401, 81));
+        auto* logo = support->findChild<QLabel*>("Image2");
+        auto* wordmark = support->findChild<QLabel*>("Image1");
+        auto* text = support->findChild<QLabel*>("Label1");
+        QVERIFY(logo && wordmark && text);
+        QCOMPARE(logo->pixmap().size(), QSize(1174, 302));
+        QCOMPARE(wordmark->pixmap().size(), QSize(726, 136));
+        QCOMPARE(text->geometry(), QRect(136, 112, 401, 81));
         support->close();
     }
 
