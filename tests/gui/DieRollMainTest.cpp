@@ -7,12 +7,16 @@
 #include "tests/support/ParsedLine.h"
 #include "tests/support/ScriptedRandom.h"
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +58,35 @@ public:
         return false;
     }
     QList<QPair<QString, QColor>> paints;
+};
+
+// Runs a callback the first time a widget is painted.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* watched, std::function<void()> callback) : callback_(std::move(callback)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && callback_) {
+            std::exchange(callback_, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> callback_;
+};
+
+// Queues a key press and release for a widget the first time another widget is painted, as
+// a key that the user presses while that happens.
+class QueueOnFirstPaint : public FirstPaint {
+public:
+    QueueOnFirstPaint(QWidget* painted, QWidget* target, Qt::Key key)
+        : FirstPaint(painted, [target, key] {
+              const QString text(QChar(static_cast<char16_t>(key)));
+              QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, {}, text));
+              QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, {}, text));
+          }) {}
 };
 
 // What assistive technology is told while it lives, in order, both ways a window tells what
@@ -454,6 +487,49 @@ private slots:
         QVERIFY(totals.size() > 20);
         QCOMPARE(main.box("die20result")->palette().color(QPalette::Text), yellow);
         QTRY_COMPARE(recorder.paints.last().second, yellow);
+    }
+
+    // A roll holds the event loop for all its passes: a key that arrives during the first
+    // pass waits, and rolls its own dice only once the first roll has settled.
+    void inputDuringAQuickRollWaitsUntilItSettles() {
+        ShownMainWindow main;
+        PaintRecorder twenties(main.box("die20result"));
+        // When the second roll first paints a total: how many passes of the first had been
+        // painted (each in grey), and the first's colour.
+        qsizetype twentiesBeforeFours = -1;
+        QColor twentiesColour;
+        FirstPaint fours(main.box("die4result"), [&] {
+            twentiesBeforeFours =
+                std::count_if(twenties.paints.begin(), twenties.paints.end(),
+                              [](const auto& paint) { return paint.second == grey; });
+            twentiesColour = main.box("die20result")->palette().color(QPalette::Text);
+        });
+        QueueOnFirstPaint queued(main.box("die20result"), main.child("OK"), Qt::Key_4);
+
+        QTest::mouseClick(main.child("die20"), Qt::LeftButton);
+        QTRY_VERIFY(!main.box("die4result")->text().isEmpty());
+        QCOMPARE(twentiesBeforeFours, 500);
+        QCOMPARE(twentiesColour, yellow);
+    }
+
+    // Digits typed into a count box that has the focus edit that count; they roll nothing.
+    void digitsTypedIntoACountBoxEditIt() {
+        SKIP_WITHOUT_ACTIVATION();
+        int reseeds = 0;
+        ShownMainWindow main(std::make_unique<CountingRandom>(&reseeds));
+        QLineEdit* count = main.box("die8num");
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTRY_COMPARE(main.focused(), count);
+        count->selectAll();
+        QTest::keyClicks(nullptr, QStringLiteral("2460"));
+        QCOMPARE(count->text(), QStringLiteral("2460"));
+        QCOMPARE(main.focused(), count);
+        QCOMPARE(reseeds, 0);
+        for (const char* result : {"die4result", "die6result", "die8result", "die10result",
+                                   "die12result", "die20result"}) {
+            QCOMPARE(main.box(result)->text(), QString());
+        }
+        QCOMPARE(main.box("die6num")->text(), QStringLiteral("1")); // "6" and "0" keys, not typed
     }
 
     void actualRollsLineAgreesWithTheResult() {
