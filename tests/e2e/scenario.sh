@@ -72,6 +72,11 @@ step "pressing 6 shows a yellow total"
 "$pictureProbe" "$work/main.ppm" "$scale" || fail "the die pictures are not drawn from the right pixels"
 step "the die pictures are drawn from the pixels for $((scale * 100)) %"
 
+# Clear's access key, as the window manager passes it on: the total goes, and its yellow.
+xdotool key alt+c
+waitFor 10 eval '[ "$(yellowPixels "$main")" -eq 0 ]' || fail "Alt+C did not clear the total"
+step "Alt+C clears the total"
+
 # Help, About: the menu bar's second menu, then its only item. Each opening is checked: out of
 # the taskbar, and centred on the screen with its frame.
 openSupport() {
@@ -115,3 +120,17 @@ wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 step "closing the support window ends the program"
+
+# Exit's access key: with no other window open, the program ends.
+"$program" >"$log" 2>&1 &
+pid=$!
+waitFor 20 hasWindow 'Orvenal Kestrine' || fail "the main window did not appear again"
+main=$(windowNamed 'Orvenal Kestrine')
+waitFor 10 isActive "$main" || fail "the main window did not get the focus again"
+settled "$main" || fail "the program does not answer"
+xdotool key alt+x
+waitFor 10 ended || fail "Alt+X did not end the program"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status after Alt+X"
+step "Alt+X exits, and the program ends"
