@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
     }
     reportFigure("Start-up to the first painted frame", programStart.best, textStart.best, "ms",
                  Target::AtMost, 1.3);
-    // The steps from the floor to the program: what the design's pictures and menus cost.
+    // The steps from the floor to the program: what its pictures and menus cost.
     reportInformation("  the text and the six die pictures", picturesStart.best, textStart.best,
                       "ms");
     reportInformation("  and a menu bar with two menus", menusStart.best, textStart.best, "ms");

@@ -13,6 +13,8 @@ namespace kestrine {
 
 // The main window's event handlers and the two values they share. Every handler works on the
 // window only through DieRollWindow, so all of this runs and is tested without a screen.
+// Handlers are named after the window's control and its event, joined by an underscore
+// (Clear_Click: a click on Clear); the columns' two take their die slot.
 //
 // A handler that hits a run-time error (a count that is no number or out of range, a total
 // past 32767) stops where it is, sets a rolling result box back to its settled colour and

@@ -9,8 +9,8 @@
 namespace kestrine {
 
 QFont fontOf(const char* family, qreal points, bool bold) {
-    // Where a system lacks the design's fonts, their metric twins keep every text its size:
-    // Linux desktops map them by themselves, other platforms are told here.
+    // Where a system lacks the fonts the windows ask for, their metric twins keep every text its
+    // size: Linux desktops map them by themselves, other platforms are told here.
     const QString designed = QString::fromLatin1(family);
     QFont font{designed};
     if (designed == QLatin1String("Arial")) {

@@ -5,10 +5,8 @@
 
 namespace kestrine {
 
-namespace {
-
-std::string describe(ErrorNumber number) {
-    switch (number) {
+const char* RuntimeError::what() const noexcept {
+    switch (number_) {
     case ErrorNumber::TypeMismatch:
         return "Type mismatch";
     case ErrorNumber::Overflow:
@@ -16,10 +14,6 @@ std::string describe(ErrorNumber number) {
     }
     return "Unknown error";
 }
-
-} // namespace
-
-RuntimeError::RuntimeError(ErrorNumber number) : number_(number), description_(describe(number)) {}
 
 void raiseOverflow() {
     throw RuntimeError(ErrorNumber::Overflow);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <exception>
-#include <string>
 
 namespace kestrine {
 
@@ -14,18 +13,16 @@ enum class ErrorNumber : int {
 };
 
 // A run-time error abandons whatever handler is running. It carries a number that code can
-// test and a short description for people.
+// test; what() names it for people ("Overflow").
 class RuntimeError : public std::exception {
 public:
-    explicit RuntimeError(ErrorNumber number);
+    explicit RuntimeError(ErrorNumber number) : number_(number) {}
 
     ErrorNumber number() const noexcept { return number_; }
-    const std::string& description() const noexcept { return description_; }
-    const char* what() const noexcept override { return description_.c_str(); }
+    const char* what() const noexcept override;
 
 private:
     ErrorNumber number_;
-    std::string description_;
 };
 
 [[noreturn]] void raiseOverflow();

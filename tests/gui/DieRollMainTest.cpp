@@ -162,7 +162,7 @@ private slots:
         QFETCH(QRect, twips);
         ShownMainWindow main;
         QWidget* control = main.child(QTest::currentDataTag());
-        // Fifteen twips to the pixel; every number of the design divides evenly.
+        // Fifteen twips to the pixel; every place and size of the layout divides evenly.
         const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
         if (control->objectName() == QLatin1String("client")) {
             // The client area starts right below the menu bar.

@@ -19,7 +19,7 @@
 
 namespace kestrine {
 
-// The face a design's font is shown in: the font itself where the system has it (Windows),
+// The face a font of the windows is shown in: the font itself where the system has it (Windows),
 // otherwise its metric twin (Linux, and Wine, which has only the twins).
 inline QString faceShownFor(const QString& designed) {
     if (QFontDatabase::families().contains(designed)) {
