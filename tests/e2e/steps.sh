@@ -1,20 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the end-to-end scripts share, sourced by them: reporting steps, failing with what the
-# program printed, waiting for a condition, and finding windows as a user sees them.
+# What the end-to-end scripts share, sourced by them: reporting steps and failing with what the
+# program printed (checks.sh), waiting for a condition, and finding windows as a user sees them.
 # A script sets pid (the program's process) and may set log (where the program writes).
 e2e="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 pid=
 log=
 
-step() { echo "ok - $*"; }
-fail() {
-    echo "FAIL: $*"
-    [ -n "$log" ] && cat "$log" 2>/dev/null
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
+source "$e2e/../support/checks.sh" # step and fail
 # waitFor SECONDS COMMAND...: until the command succeeds, looking ten times a second
 waitFor() {
     local tries=$(($1 * 10))

@@ -13,6 +13,8 @@ directory=$(realpath "$1")
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/install.sh"
 source "$here/../support/checks.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 install_missing lintian devscripts gcc
 
 changes=$(ls "$directory"/orvenal-kestrine_*.changes)

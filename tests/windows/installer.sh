@@ -27,17 +27,6 @@ program_files="$WINEPREFIX/drive_c/Games/Kestrine"
 chosen='C:\Games\Kestrine'
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvenalKestrine'
-failures=0
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@" >/dev/null 2>&1; then
-        echo "ok - $what"
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
 registered() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
 # The version information of a Windows program: "key=value" lines.
@@ -188,6 +177,5 @@ check "the uninstaller removes all it added" waitFor 30 gone
 if [ "$failures" -ne 0 ]; then
     echo "What the installed program printed:"
     cat "$log"
-    echo "$failures installer checks failed"
-    exit 1
 fi
+checksDone installer
