@@ -8,15 +8,16 @@
 set -euo pipefail
 first=$1 second=$2
 shift 2
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+# Where they differ, diffoscope says how; the report of a large binary can run to megabytes:
+# its start says where they part.
+sameBytes() {
+    cmp -s "$first/$1" "$second/$1" && return 0
+    echo "$1 differs between $first and $second; diffoscope's report:"
+    diffoscope --no-progress --text - "$first/$1" "$second/$1" 2>&1 | head -n 150 || true
+    return 1
+}
 for file in "$@"; do
-    if cmp -s "$first/$file" "$second/$file"; then
-        echo "ok - the same bytes in both builds: $file"
-        continue
-    fi
-    failures=$((failures + 1))
-    echo "FAIL: $file differs between $first and $second; diffoscope's report:"
-    # The report of a large binary can run to megabytes: its start says where they part.
-    diffoscope --no-progress --text - "$first/$file" "$second/$file" 2>&1 | head -n 150 || true
+    check "the same bytes in both builds: $file" sameBytes "$file"
 done
-exit $((failures > 0))
+checksDone same-bytes
