@@ -88,12 +88,14 @@ protected:
         if (withPictures_) {
             // Each die in its own column, where the program shows it.
             const kestrine::Twips twips(logicalDpiX());
-            for (const kestrine::DieSlot& slot : kestrine::dieSlots) {
+            for (const kestrine::Control& control : kestrine::mainWindowControls) {
+                if (control.kind != kestrine::Control::Kind::Picture) {
+                    continue;
+                }
                 const kestrine::ScaledPicture picture(
-                    QStringLiteral(":/pictures/die%1.jpg").arg(slot.faces));
-                const kestrine::Placement& at =
-                    kestrine::controlOf(kestrine::Control::Kind::Picture, kestrine::slotIndex(slot))
-                        .at;
+                    QStringLiteral(":/pictures/die%1.jpg")
+                        .arg(kestrine::dieSlots.at(control.slot).faces));
+                const kestrine::Placement& at = control.at;
                 painter.drawPixmap(twips.toPixels(at.left, at.top, at.width, at.height),
                                    picture.pixels(devicePixelRatioF()));
             }

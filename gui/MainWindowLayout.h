@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 
 namespace kestrine {
 
@@ -54,15 +53,5 @@ inline constexpr std::array<Control, 21> mainWindowControls{{
     {Control::Kind::ActualRolls, -1, boxName(Box::actualRolls()), {1560, 2640, 5175, 360}, 14},
     {Control::Kind::Exit, -1, "OK", {6840, 2640, 1215, 375}, 0},
 }};
-
-// The control of the given kind, and of the given slot for a column's control.
-constexpr const Control& controlOf(Control::Kind kind, int slot = -1) {
-    for (const Control& control : mainWindowControls) {
-        if (control.kind == kind && control.slot == slot) {
-            return control;
-        }
-    }
-    throw std::out_of_range("no such control in the main window");
-}
 
 } // namespace kestrine
