@@ -17,6 +17,11 @@ if [ $# -ne 1 ] || [ ! -f "$1" ]; then
     exit 2
 fi
 sums="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+if grep -q '^# UNCOMMITTED:' "$sums"; then
+    echo "verify: $1 was made from a tree with changes that were never committed: no commit holds" >&2
+    echo "the source of its files, so they cannot be built again and checked." >&2
+    exit 2
+fi
 commit=$(sed -n 's/^# commit \([0-9a-f]\{40\}\)$/\1/p' "$sums")
 release=$(sed -n 's/^# release \([a-z]*\)$/\1/p' "$sums")
 if [ -z "$commit" ] || [ -z "$release" ]; then
@@ -30,8 +35,7 @@ if ! "${git_here[@]}" cat-file -e "$commit^{commit}" 2>/dev/null; then
 fi
 
 # Inside this clone's build folders; the new clone builds inside itself, where the Debian 13
-# root, which mounts the clone, sees it too. A local clone copies every object, the commit of
-# a tree built with uncommitted changes included.
+# root, which mounts the clone, sees it too.
 work="$root/build-verify"
 clone="$work/orvenal-kestrine"
 rm -rf "$work"

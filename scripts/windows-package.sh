@@ -4,11 +4,13 @@
 #
 # The Windows packages: the program stripped of its symbols, in an installer and in a portable
 # zip, each with the licence of exactly what the linker took into the .exe; beside them the
-# complete source of the .exe (the program's own, as built, and Debian's source package of the
-# Qt linked in) and their SHA256SUMS.
+# complete source of the .exe (the program's own, and Debian's source package of the Qt linked
+# in) and their SHA256SUMS.
 #   bash scripts/windows-package.sh [BUILD]    (build-windows/ by default)
-# The program is built in BUILD first if it is not there yet. On an older Debian this runs in a
-# Debian 13 root, as windows.sh does. The same commit gives the same bytes wherever and
+# The program's source archive is made first, from the commit (with any change not yet
+# committed), and the .exe is built from that archive unpacked, in BUILD/release: nothing that
+# is not in the source beside the packages can enter the program. On an older Debian this runs
+# in a Debian 13 root, as windows.sh does. The same commit gives the same bytes wherever and
 # whenever it is built: every time written is the commit's, paths are mapped out of the objects
 # (see the toolchain file), and the archives hold their files in a fixed order with fixed times
 # and modes.
@@ -24,41 +26,52 @@ install_missing g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-d
     qt6-base-dev-tools nsis zip git python3
 source "$root/scripts/windows-qt.sh" # sets qt_windows and qt_version
 source "$root/scripts/tree.sh"       # sets tree and commit_date
-export SOURCE_DATE_EPOCH="$commit_date" KESTRINE_QT_WINDOWS="$qt_windows"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake --preset windows-cross -B "$build" -DBUILD_TESTING=OFF >/dev/null
+if [ -z "$tree" ]; then
+    echo "windows-package: $root is not a git clone; the packages' source archive is made from one" >&2
+    exit 2
 fi
-cmake --build "$build" -j2 --target orvenal-kestrine
-
+export SOURCE_DATE_EPOCH="$commit_date" KESTRINE_QT_WINDOWS="$qt_windows"
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
+cd "$build"
+rm -f orvenal-kestrine-*-source.tar.gz qt6-base_* SHA256SUMS
+# git stores the commit's time in the archive.
+source_archive="orvenal-kestrine-$version-source.tar.gz"
+"${git_here[@]}" archive --format=tar.gz --prefix="orvenal-kestrine-$version/" \
+    -o "$build/$source_archive" "$tree"
+rm -rf "$build/source" "$build/release"
+mkdir -p "$build/source"
+tar -xzf "$source_archive" -C "$build/source"
+# The recipes of the packages (the licence's, the installer's) are the archive's as well.
+source_tree="$build/source/orvenal-kestrine-$version"
+cmake --preset windows-cross -S "$source_tree" -B "$build/release" \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build/release" -j2 --target orvenal-kestrine
+
 package="$build/package"
 rm -rf "$package"
 mkdir -p "$package"
-x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/orvenal-kestrine.exe"
+x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/release/orvenal-kestrine.exe"
 # The licence: the program's terms and where its source is, then the notices and licences of
 # exactly what the linker took into the .exe (its map says which objects of which libraries).
 sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/$qt_version/" \
-    "$root/packaging/windows/licence.txt" >"$package/terms.txt"
-/usr/bin/python3 "$root/packaging/windows/notices.py" write "$build/orvenal-kestrine.map" \
+    "$source_tree/packaging/windows/licence.txt" >"$package/terms.txt"
+/usr/bin/python3 "$source_tree/packaging/windows/notices.py" write "$build/release/orvenal-kestrine.map" \
     "$qt_windows" "$package/terms.txt" "$package/LICENSE.txt"
 rm "$package/terms.txt"
 chmod 0755 "$package/orvenal-kestrine.exe"
 chmod 0644 "$package/LICENSE.txt"
 touch -d "@$SOURCE_DATE_EPOCH" "$package/orvenal-kestrine.exe" "$package/LICENSE.txt"
 
-cd "$build"
-rm -f orvenal-kestrine-*-source.tar.gz qt6-base_* SHA256SUMS
-# git stores the commit's time in the archive.
-"${git_here[@]}" archive --format=tar.gz --prefix="orvenal-kestrine-$version/" \
-    -o "$build/orvenal-kestrine-$version-source.tar.gz" "$tree"
 cp "$qt_windows"/source-package/qt6-base_* .
 installer="orvenal-kestrine-$version-setup.exe"
 makensis -V2 -DVERSION="$version" -DEXE="$package/orvenal-kestrine.exe" \
     -DLICENCE="$package/LICENSE.txt" -DOUT="$build/$installer" \
-    "$root/packaging/windows/installer.nsi"
+    "$source_tree/packaging/windows/installer.nsi"
 # zip writes times as the local time of day: in UTC they are the same everywhere.
 zip="orvenal-kestrine-$version-windows.zip"
 rm -f "$zip"
 (cd "$package" && TZ=UTC zip -q -X -9 "$build/$zip" orvenal-kestrine.exe LICENSE.txt)
-write_sums trixie "$installer" "$zip" "orvenal-kestrine-$version-source.tar.gz" qt6-base_*
+rm -rf "$build/source"
+write_sums trixie "$installer" "$zip" "$source_archive" qt6-base_*
 echo "Made $build/$installer and $build/$zip, with their source and SHA256SUMS beside them"

@@ -11,7 +11,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# The version of Debian's source package: a binary-only upload (+bN) has none of its own.
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 
 # Only what the program needs: Core, Gui and Widgets with the Windows and offscreen platforms,
 # JPEG and BMP pictures, and accessibility (UI Automation), which screen readers on Windows
@@ -85,8 +86,19 @@ if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz
     }
     cmake --install "$work/build" --prefix "$qt_windows" >/dev/null
     # What the licence of a program linked with it needs to say which parts of others went in.
-    /usr/bin/python3 "$root/packaging/windows/notices.py" record "$work/source" "$work/build" \
-        "$qt_windows"
+    /usr/bin/python3 "$root/packaging/windows/notices.py" record-notices "$work/source" "$qt_windows"
+    /usr/bin/python3 "$root/packaging/windows/notices.py" record-members "$work/source" \
+        "$work/build" "$qt_windows"
     touch "$qt_windows/complete"
+    rm -rf "$work"
+fi
+
+# Notices kept from before Qt's copyright files and the list of its source files were recorded
+# are recorded again, from the source package kept with the build.
+if [ ! -f "$qt_windows/notices/sources.txt.gz" ]; then
+    echo "Recording Qt's notices again from its source package"
+    work=$(mktemp -d)
+    dpkg-source -x "$qt_windows"/source-package/qt6-base_*.dsc "$work/source" >/dev/null 2>&1
+    /usr/bin/python3 "$root/packaging/windows/notices.py" record-notices "$work/source" "$qt_windows"
     rm -rf "$work"
 fi

@@ -4,11 +4,15 @@
 
 """The notices of what is compiled into the Windows program, found from what its link took in.
 
-    notices.py record QT_SOURCE QT_BUILD QT_INSTALL
-        Once Qt for Windows is built: keeps in QT_INSTALL/notices/ Qt's attribution files
-        (qt_attribution.json) with the licence files they name, Qt's own licence texts, and,
-        for every object file of Qt's libraries (by archive and member), the files of Qt's
-        source (and generated in its build) that went into it, as ninja recorded them.
+    notices.py record-notices QT_SOURCE QT_INSTALL
+        Keeps in QT_INSTALL/notices/ Qt's attribution files (qt_attribution.json) with the
+        licence and copyright files they name, Qt's own licence texts, and the list of every
+        file of Qt's source (sources.txt.gz), against which the attributions are checked.
+
+    notices.py record-members QT_SOURCE QT_BUILD QT_INSTALL
+        Once Qt for Windows is built: keeps in QT_INSTALL/notices/members.txt.gz, for every
+        object file of Qt (by archive and member, or by its own name), the files of Qt's source
+        (and generated in its build) that went into it, as ninja recorded them.
 
     notices.py write MAP QT_INSTALL TERMS OUTPUT
         Writes the licence of the program: TERMS (the program's own), then for each party whose
@@ -17,7 +21,8 @@
         object that was linked, GCC's runtime libraries and the MinGW-w64 runtime with the
         copyright files of the Debian packages that hold what was linked. UTF-8 with a
         byte-order mark, which NSIS's licence page needs to read it as UTF-8, and Windows'
-        line ends.
+        line ends. Whatever it cannot account for stops it with an error that names it: a
+        licence that does not say it all would be worse than none.
 """
 import glob
 import gzip
@@ -32,7 +37,7 @@ import textwrap
 GPL3 = "/usr/share/common-licenses/GPL-3"
 
 # Attributions whose files are not compiled themselves but turned into code that is: the data
-# Qt generated it from, and the file it made.
+# Qt generated it from, and the file it made. Both must still exist, or the list is out of date.
 GENERATED_FROM = {
     "util/gradientgen/webgradients.css": "src/gui/painting/webgradients.cpp",
     "src/gui/rhi/mipmap.hlsl": "src/gui/rhi/cs_mipmap_p.h",
@@ -40,20 +45,23 @@ GENERATED_FROM = {
 }
 
 
-def record(source, build, install):
-    """Qt's attribution material and which source files went into which object."""
-    source, build = os.path.realpath(source), os.path.realpath(build)
+class Unresolved(Exception):
+    """Something the notices cannot account for."""
+
+
+def record_notices(source, install):
+    """Qt's attribution material and the list of its source files."""
+    source = os.path.realpath(source)
     notices = os.path.join(install, "notices")
     os.makedirs(notices, exist_ok=True)
     keep = [os.path.join(source, "LICENSES")]
-    for path in glob.glob(os.path.join(source, "**", "qt_attribution.json"), recursive=True):
-        if "/tests/" in path:
-            continue
+    for path in attribution_files(source):
         keep.append(path)
         for entry in attributions_in(path):
-            for name in licence_files(entry):
+            for name in licence_files(entry) + as_list(entry.get("CopyrightFile")):
                 keep.append(os.path.normpath(os.path.join(os.path.dirname(path), name)))
     for path in keep:
+        # What is missing here is missing when the licence is written, which says so.
         if not os.path.exists(path):
             continue
         target = os.path.join(notices, os.path.relpath(path, source))
@@ -62,7 +70,23 @@ def record(source, build, install):
         else:
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copy(path, target)
+    with gzip.open(os.path.join(notices, "sources.txt.gz"), "wt") as out:
+        for folder, _, names in sorted(os.walk(source)):
+            for name in sorted(names):
+                out.write(os.path.relpath(os.path.join(folder, name), source) + "\n")
 
+
+def attribution_files(top):
+    return sorted(path for path in glob.glob(os.path.join(top, "**", "qt_attribution.json"),
+                                             recursive=True)
+                  if "/tests/" not in os.path.relpath(path, top))
+
+
+def record_members(source, build, install):
+    """Which source files went into which object."""
+    source, build = os.path.realpath(source), os.path.realpath(build)
+    notices = os.path.join(install, "notices")
+    os.makedirs(notices, exist_ok=True)
     # The linker's map names an object by its archive and its member name. The member name
     # alone is not enough: a unity build names objects alike in every library
     # (unity_0_cxx.cxx.obj).
@@ -125,35 +149,111 @@ def linked(map_path):
     return members, objects
 
 
-def qt_files(notices, members):
-    """The files of Qt's source that went into the given archive members, each named
-    ARCHIVE(MEMBER) with the archive's path inside Qt's install."""
-    files, current = set(), None
-    with gzip.open(os.path.join(notices, "members.txt.gz"), "rt") as lines:
-        for line in lines:
-            if not line.startswith("\t"):
-                current = line.strip() in members
-            elif current:
-                files.add(line.strip())
+def recorded(notices, name):
+    with gzip.open(os.path.join(notices, name), "rt") as lines:
+        return [line.rstrip("\n") for line in lines]
+
+
+def qt_objects(notices):
+    """Every object of Qt that was compiled, with the files that went into it."""
+    objects, current = {}, None
+    for line in recorded(notices, "members.txt.gz"):
+        if line.startswith("\t"):
+            current.add(line[1:])
+        else:
+            current = objects.setdefault(line, set())
+    return objects
+
+
+def qt_object_name(path):
+    """The name under which members.txt.gz knows an object of Qt's install: ARCHIVE(MEMBER)
+    for an archive member; for an object that the link loads itself, which Qt installs as
+    objects-CONFIG/TARGET/PATH, the object TARGET's rule built as .../CMakeFiles/TARGET.dir/PATH."""
+    found = re.match(r"^(?:.*/)?objects-[^/]+/([^/]+)/(.+)$", path)
+    return f"CMakeFiles/{found.group(1)}.dir/{found.group(2)}" if found else path
+
+
+def compiled_into(objects, linked_names):
+    """The files of Qt's source that went into the linked objects of Qt."""
+    files = set()
+    for name in sorted(linked_names):
+        if name in objects:
+            files |= objects[name]
+            continue
+        matches = [key for key in objects if key.endswith("/" + name)] if "(" not in name else []
+        if len(matches) != 1:
+            raise Unresolved(f"the Qt object {name}, which the program links, is not among the "
+                             "objects whose sources Qt's build recorded")
+        files |= objects[matches[0]]
     return files
 
 
-def qt_attributions(notices, compiled):
+def entry_name(entry, folder):
+    return f"{entry.get('Id') or entry.get('Name')} ({folder}/qt_attribution.json)"
+
+
+def named_files(entry, folder):
+    """The files an attribution names, as paths in Qt's source: Files (a list, or one string of
+    names separated by blanks) relative to Path, itself relative to the attribution's folder."""
+    base = os.path.normpath(os.path.join(folder, entry.get("Path") or "."))
+    names = entry.get("Files") or []
+    names = names.split() if isinstance(names, str) else names
+    return base, [os.path.normpath(os.path.join(base, name)) for name in names]
+
+
+def qt_attributions(notices, sources, compiled):
     """Qt's attribution entries with a file among the compiled ones, as (entry, folder)."""
     found = []
-    for path in sorted(glob.glob(os.path.join(notices, "**", "qt_attribution.json"),
-                                 recursive=True)):
+    for path in attribution_files(notices):
         folder = os.path.relpath(os.path.dirname(path), notices)
         for entry in attributions_in(path):
-            named = [os.path.normpath(os.path.join(folder, f)) for f in as_list(entry.get("Files"))]
-            named = [GENERATED_FROM.get(f, f) for f in named]
+            if "libs" not in entry.get("QtParts", ["libs"]):
+                continue
+            base, named = named_files(entry, folder)
             if named:
-                used = any(f in compiled for f in named)
+                if not any(f in sources for f in named):
+                    raise Unresolved(f"none of the files of {entry_name(entry, folder)} is in "
+                                     f"Qt's source: {' '.join(named)}")
+                used = any(GENERATED_FROM.get(f, f) in compiled for f in named)
             else:
-                used = any(f.startswith(folder + "/") for f in compiled)
+                if not any(f.startswith(base + "/") for f in sources):
+                    raise Unresolved(f"{entry_name(entry, folder)} names the folder {base}, "
+                                     "which is not in Qt's source")
+                used = any(f.startswith(base + "/") for f in compiled)
             if used:
                 found.append((entry, folder))
     return found
+
+
+def licence_ids(expression):
+    """The licences an SPDX expression names: "X11 AND HPND" names X11 and HPND."""
+    return [word for word in re.findall(r"[A-Za-z0-9.+-]+", expression)
+            if word not in ("AND", "OR", "WITH")]
+
+
+def licence_texts(notices, entry, folder):
+    """The licence texts of an attribution: its own files, or, without them, Qt's copies of the
+    licences its id names; then its copyright file."""
+    name = entry_name(entry, folder)
+    paths = [os.path.normpath(os.path.join(notices, folder, f)) for f in licence_files(entry)]
+    if not paths:
+        ids = licence_ids(entry.get("LicenseId") or "")
+        if not ids:
+            raise Unresolved(f"{name} has neither a licence file nor a licence id")
+        paths = [os.path.join(notices, "LICENSES", f"{licence}.txt") for licence in ids]
+    texts = []
+    for path in paths:
+        if not os.path.isfile(path):
+            raise Unresolved(f"the licence text {os.path.relpath(path, notices)} of {name} "
+                             "is not among Qt's notices")
+        texts.append(read(path))
+    for copyright_file in as_list(entry.get("CopyrightFile")):
+        path = os.path.normpath(os.path.join(notices, folder, copyright_file))
+        if not os.path.isfile(path):
+            raise Unresolved(f"the copyright file {os.path.relpath(path, notices)} of {name} "
+                             "is not among Qt's notices")
+        texts.append(read(path))
+    return texts
 
 
 def package_of(path):
@@ -176,31 +276,48 @@ def heading(title, mark="="):
     return f"\n\n{title}\n{mark * len(title)}\n\n"
 
 
+def copyright_of(package):
+    return read(f"/usr/share/doc/{package}/copyright")
+
+
 def write(map_path, qt_install, terms_path, output):
     qt_install = os.path.realpath(qt_install)
     notices = os.path.join(qt_install, "notices")
+    # The program's own objects and libraries are those of its build tree, where the map is.
+    own = os.path.dirname(os.path.realpath(map_path))
     members, objects = linked(map_path)
-    qt_objects = {f"{os.path.relpath(archive, qt_install)}({member})"
-                  for archive, member in members if archive.startswith(qt_install + "/")}
-    compiled = qt_files(notices, qt_objects)
-    attributions = qt_attributions(notices, compiled)
+    qt_linked = {f"{os.path.relpath(archive, qt_install)}({member})"
+                 for archive, member in members if archive.startswith(qt_install + "/")}
+    qt_linked |= {qt_object_name(os.path.relpath(path, qt_install))
+                  for path in objects if path.startswith(qt_install + "/")}
+    all_objects = qt_objects(notices)
+    compiled = compiled_into(all_objects, qt_linked)
+    sources = set(recorded(notices, "sources.txt.gz"))
+    made = set().union(*all_objects.values())
+    for data, generated in GENERATED_FROM.items():
+        if data not in sources or generated not in made:
+            raise Unresolved(f"Qt no longer generates {generated} from {data}: the list of "
+                             "what it generates is out of date")
+    attributions = qt_attributions(notices, sources, compiled)
+    texts = {id(entry): licence_texts(notices, entry, folder) for entry, folder in attributions}
 
-    # The runtime of the compiler and of MinGW-w64: every file the link took in from outside
-    # the program and Qt, by the Debian package that holds it.
+    # The runtime of the compiler and of MinGW-w64: every other file the link took in, by the
+    # Debian package that holds it.
     runtime = {}
     for path in sorted({archive for archive, _ in members} | objects):
-        if path.startswith(qt_install + "/") or not path.startswith("/usr/"):
+        if path.startswith((qt_install + "/", own + "/")):
             continue
         owner = package_of(path)
         if owner is None:
-            sys.exit(f"notices: no Debian package holds {path}, which the program links")
+            raise Unresolved(f"{path}, which the program links, is neither Qt's nor the "
+                             "program's own, and no Debian package holds it")
         runtime.setdefault(owner, []).append(os.path.basename(path))
     gcc = {o: f for o, f in runtime.items() if o[1].startswith("gcc-")}
     mingw = {o: f for o, f in runtime.items() if o[1] == "mingw-w64"}
     others = set(runtime) - set(gcc) - set(mingw)
     if others or not gcc or not mingw or not attributions:
-        sys.exit(f"notices: unexpected parts linked: {sorted(others)}, gcc {sorted(gcc)}, "
-                 f"mingw {sorted(mingw)}, {len(attributions)} Qt attributions")
+        raise Unresolved(f"unexpected parts linked: {sorted(others)}, gcc {sorted(gcc)}, "
+                         f"mingw {sorted(mingw)}, {len(attributions)} Qt attributions")
 
     def sources(parts):
         return ", ".join(sorted({f"{source} {version}" for _, source, version in parts}))
@@ -228,14 +345,7 @@ def write(map_path, qt_install, terms_path, output):
         copyright_lines = as_list(entry.get("Copyright"))
         text += "".join(line.rstrip() + "\n" for line in copyright_lines)
         text += f"License: {entry.get('License', entry.get('LicenseId'))}\n\n"
-        paths = [os.path.normpath(os.path.join(notices, folder, name))
-                 for name in licence_files(entry)]
-        # Without a file of its own, the licence is Qt's copy of the one it names.
-        if not paths and entry.get("LicenseId"):
-            paths = [os.path.join(notices, "LICENSES", entry["LicenseId"] + ".txt")]
-        for path in paths:
-            if os.path.exists(path):
-                text += read(path) + "\n"
+        text += "".join(body + "\n" for body in texts[id(entry)])
     for title, parts in (("GCC's runtime libraries", gcc), ("The MinGW-w64 runtime", mingw)):
         text += heading(title)
         for source in sorted({(source, version) for _, source, version in parts}):
@@ -247,7 +357,7 @@ def write(map_path, qt_install, terms_path, output):
                 "copyright file follows in full.", 72, break_on_hyphens=False) + "\n\n"
             copyrights = []
             for package in packages:
-                copyright_text = read(f"/usr/share/doc/{package}/copyright")
+                copyright_text = copyright_of(package)
                 if copyright_text not in copyrights:
                     copyrights.append(copyright_text)
             text += "\n".join(copyrights)
@@ -257,9 +367,12 @@ def write(map_path, qt_install, terms_path, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 5 and sys.argv[1] == "record":
-        record(*sys.argv[2:])
-    elif len(sys.argv) == 6 and sys.argv[1] == "write":
-        write(*sys.argv[2:])
-    else:
+    commands = {("record-notices", 4): record_notices, ("record-members", 5): record_members,
+                ("write", 6): write}
+    command = commands.get((sys.argv[1] if len(sys.argv) > 1 else "", len(sys.argv)))
+    if command is None:
         sys.exit(__doc__)
+    try:
+        command(*sys.argv[2:])
+    except Unresolved as error:
+        sys.exit(f"notices: {error}")
