@@ -11,7 +11,7 @@ cmake_options=("${cmake_options[@]}")
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev        # the windows
+    qt6-base-dev                  # the windows
     fonts-liberation              # metric twins of Arial and Times New Roman
     libxcb1-dev                   # the support window's wishes to an X11 window manager
 )

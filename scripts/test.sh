@@ -59,10 +59,13 @@ ctest --test-dir "$build" -j2 --output-on-failure
 build="$build" bash "$root/scripts/package.sh"
 bash "$root/tests/package/check-package.sh" "$build/package"
 # Anyone who builds the same source gets the same packages: they are built once more in another
-# folder, later, in another time zone, locale and umask, and must match byte for byte.
+# folder, later, in another time zone, locale and umask, in a throwaway root that holds only
+# build-essential and the package's Build-Depends, and must match byte for byte. So the one
+# build proves both that another builder gets the same bytes and that Build-Depends are enough.
 (
     umask 0077
-    build="$build/again" TZ=XYZ-14 LC_ALL=C bash "$root/scripts/package.sh" >/dev/null
+    build="$build/again" builder=throwaway TZ=XYZ-14 LC_ALL=C \
+        bash "$root/scripts/package.sh" >/dev/null
 )
 (cd "$build/package" && bash "$root/tests/support/same-bytes.sh" . "$build/again/package" \
     *.deb *.dsc *.tar.xz SHA256SUMS)

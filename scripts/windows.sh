@@ -99,7 +99,7 @@ rm -rf "$again"
     git -C "$again/orvenal-kestrine" checkout --quiet --detach "$tree"
     TZ=XYZ-14 LC_ALL=C bash "$again/orvenal-kestrine/scripts/windows-package.sh" "$again/build"
 )
-bash "$root/tests/support/same-bytes.sh" "$build" "$again/build" orvenal-kestrine.exe \
+bash "$root/tests/support/same-bytes.sh" "$build" "$again/build" release/orvenal-kestrine.exe \
     package/orvenal-kestrine.exe "orvenal-kestrine-$version-setup.exe" \
     "orvenal-kestrine-$version-windows.zip" "orvenal-kestrine-$version-source.tar.gz" SHA256SUMS
 rm -rf "$again"

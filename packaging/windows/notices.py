@@ -41,7 +41,7 @@ GPL3 = "/usr/share/common-licenses/GPL-3"
 GENERATED_FROM = {
     "util/gradientgen/webgradients.css": "src/gui/painting/webgradients.cpp",
     "src/gui/rhi/mipmap.hlsl": "src/gui/rhi/cs_mipmap_p.h",
-    "src/corelib/mimetypes/3rdparty/tika-mimetypes.xml": "build/src/corelib/qmimeprovider_database.cpp",
+    "src/corelib/mimetypes/3rdparty/tika-mimetypes.xml": "build/src/corelib/.rcc/qmimeprovider_database.cpp",
 }
 
 
@@ -136,16 +136,18 @@ def as_list(value):
 
 
 def linked(map_path):
-    """The archive members and the object files that the link took in, from its map."""
+    """The archive members and the object files that the link took in, from its map. A path
+    the map gives relative is the link's, which ran in the build tree, where the map is."""
     members, objects = set(), set()
+    here = os.path.dirname(os.path.realpath(map_path))
     with open(map_path, encoding="utf-8", errors="replace") as file:
         for line in file:
-            found = re.match(r"^(/\S+\.a)\(([^)]+)\)", line)
+            found = re.match(r"^(\S+\.a)\(([^)\s]+)\)", line)
             if found:
-                members.add((os.path.realpath(found.group(1)), found.group(2)))
+                members.add((os.path.realpath(os.path.join(here, found.group(1))), found.group(2)))
             loaded = re.match(r"^LOAD (\S+)", line)
-            if loaded and loaded.group(1).endswith((".o", ".obj")):
-                objects.add(os.path.realpath(loaded.group(1)))
+            if loaded and loaded.group(1).endswith((".o", ".obj", ".res")):
+                objects.add(os.path.realpath(os.path.join(here, loaded.group(1))))
     return members, objects
 
 
@@ -180,7 +182,10 @@ def compiled_into(objects, linked_names):
         if name in objects:
             files |= objects[name]
             continue
-        matches = [key for key in objects if key.endswith("/" + name)] if "(" not in name else []
+        # Qt's install merges some archives into others (libjpeg's 12- and 16-bit objects into
+        # its archive): an object is then known by its member name, if no other has it.
+        tail = name[name.index("("):] if "(" in name else "/" + name
+        matches = [key for key in objects if key.endswith(tail)]
         if len(matches) != 1:
             raise Unresolved(f"the Qt object {name}, which the program links, is not among the "
                              "objects whose sources Qt's build recorded")

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Debian packages as package.sh leaves them: lintian finds no error and no warning in the
-# source and binary packages (through their .changes); the binary package holds the program
+# The Debian packages as package.sh leaves them: lintian finds nothing in the source and binary
+# packages (through their .changes), at every level; the build ran the logic's suites; the binary package holds the program
 # and what a desktop needs, and declares what it depends on; the installed program is hardened
 # as hardening-check wants it; and the package's own test (debian/tests) passes on it in a
 # throwaway root of this release (testbed.sh).
@@ -22,8 +22,20 @@ deb=$(ls "$directory"/orvenal-kestrine_*.deb)
 dsc=$(ls "$directory"/orvenal-kestrine_*.dsc)
 check "the .changes names the source package and the binary package" \
     grep -qE "^Architecture: source( .*)? amd64" "$changes"
-check "lintian finds no error and no warning in the source and binary packages" \
-    lintian --fail-on error,warning "$changes"
+# Every finding of every level, pedantic ones included, is fixed or overridden with a reason in
+# debian/*lintian-overrides; what lintian says is shown whole.
+lintianClean() {
+    lintian --info --pedantic --display-experimental --fail-on error,warning,info,pedantic \
+        "$changes" | tee "$directory/lintian.txt"
+}
+check "lintian finds nothing in the source and binary packages, pedantic and experimental included" \
+    lintianClean
+check "the source package is 3.0 (quilt), on the upstream archive" \
+    grep -q "^Format: 3.0 (quilt)" "$dsc"
+testsRan() {
+    grep -E "tests passed, 0 tests failed out of [1-9]" "$directory/build.log"
+}
+check "the package build ran the suites of the runtime and the dice logic" testsRan
 
 contents=$(dpkg-deb -c "$deb")
 id=example.orvenal.Kestrine
@@ -79,6 +91,6 @@ check "hardening-check: fortified wherever a size is known, every file built wit
     fortifiedOrUnknowable
 
 check "the package's own test passes on it, in a throwaway root (autopkgtest)" \
-    bash "$here/testbed.sh" "$dsc" "$deb" "$directory/autopkgtest"
+    bash "$here/testbed.sh" test "$dsc" "$deb" "$directory/autopkgtest"
 
 checksDone package

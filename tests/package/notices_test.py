@@ -66,7 +66,7 @@ MEMBERS = {
     "lib/libQt6Core.a(other.obj)": ["src/3rdparty/beta/src/inner/b.c"],
     "lib/libQt6Gui.a(generated.obj)": ["src/gui/painting/webgradients.cpp",
                                        "src/gui/rhi/cs_mipmap_p.h",
-                                       "build/src/corelib/qmimeprovider_database.cpp"],
+                                       "build/src/corelib/.rcc/qmimeprovider_database.cpp"],
     "lib/libQt6Core.a(unused.obj)": ["src/3rdparty/unused/u.c"],
     "src/gui/CMakeFiles/Gui_resources_1.dir/.qt/rcc/qrc_init.cpp.obj": ["src/gui/text/x.cpp"],
 }

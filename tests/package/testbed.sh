@@ -2,15 +2,26 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the package's autopkgtest on the package as built, in a throwaway root of this machine's
-# Debian release: a fresh copy of a minimal system, which apt fills with what the package and
-# its test depend on, removed afterwards with everything in it. Nothing is installed into this
-# machine's own system. Needs root (as every script here, through sudo for another user).
-#   testbed.sh DSC DEB OUTPUT_DIR
+# A throwaway root of this machine's Debian release: a fresh copy of a minimal system, which apt
+# fills with what is asked, removed afterwards with everything in it. Nothing is installed into
+# this machine's own system. Needs root (as every script here, through sudo for another user).
+#   testbed.sh test DSC DEB OUTPUT_DIR   the package's autopkgtest on the package as built
+#   testbed.sh build SOURCE_DIR LOG      dpkg-buildpackage of the unpacked source, with nothing
+#                                        installed but build-essential and its Build-Depends;
+#                                        the packages land beside SOURCE_DIR, the log in LOG
 # The minimal system is made once with mmdebstrap and kept in the cache, as a tarball; so are
 # the packages apt fetches into the testbed, so that a second run downloads nothing new.
 set -euo pipefail
-dsc=$(realpath "$1") deb=$(realpath "$2") output=$3
+mode=$1
+shift
+case "$mode" in
+test) dsc=$(realpath "$1") deb=$(realpath "$2") output=$3 ;;
+build) source_dir=$(realpath "$1") log=$2 ;;
+*)
+    echo "usage: testbed.sh test DSC DEB OUTPUT_DIR | build SOURCE_DIR LOG" >&2
+    exit 2
+    ;;
+esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/install.sh"
 source "$root/scripts/debian-archive.sh"
@@ -31,29 +42,59 @@ if [ ! -f "$base" ]; then
     mv "$base.part" "$base"
 fi
 
-rm -rf "$output"
-mkdir -p "$output"
 # A mount namespace of its own, so that the testbed's mounts go with it, and a process
 # namespace, so that nothing started in it outlives it. Its mounts are kept from the system's
 # (private), unless this runs in a root whose own namespace is already that (debian13.sh),
 # where / is no mount point that could be made private.
 propagation=private
 mountpoint -q / || propagation=unchanged
-# shellcheck disable=SC2016
-"${as_root[@]}" unshare --mount --propagation "$propagation" --pid --fork -- bash -c '
-    set -euo pipefail
-    base=$1 packages=$2 dsc=$3 deb=$4 output=$5
-    bed=$(mktemp -d /tmp/kestrine-testbed.XXXXXX)
-    trap "umount -R \"\$bed\"/dev \"\$bed\"/proc \"\$bed\"/tmp \"\$bed\"/var/cache/apt/archives 2>/dev/null; rm -rf \"\$bed\"" EXIT
-    tar -x -C "$bed" -f "$base"
-    mount --rbind /dev "$bed/dev"
-    mount -t proc proc "$bed/proc"
-    mount -t tmpfs tmpfs "$bed/tmp"
-    mount --bind "$packages" "$bed/var/cache/apt/archives"
-    cp /etc/resolv.conf "$bed/etc/resolv.conf"
-    autopkgtest --output-dir "$output/results" --setup-commands "apt-get update -qq" \
-        "$dsc" "$deb" -- chroot "$bed"
-' kestrine-testbed "$base" "$cache/testbed-packages-$release" "$dsc" "$deb" "$(realpath "$output")" \
+# in_testbed COMMAND...: COMMAND on this machine with the testbed in $bed, mounted, with apt's
+# download cache from the cache outside.
+in_testbed() {
+    # shellcheck disable=SC2016
+    "${as_root[@]}" unshare --mount --propagation "$propagation" --pid --fork -- bash -c '
+        set -euo pipefail
+        base=$1 packages=$2
+        shift 2
+        export bed=$(mktemp -d /tmp/kestrine-testbed.XXXXXX)
+        trap "umount -R \"\$bed\"/dev \"\$bed\"/proc \"\$bed\"/tmp \"\$bed\"/var/cache/apt/archives \"\$bed\"/build 2>/dev/null; rm -rf \"\$bed\"" EXIT
+        tar -x -C "$bed" -f "$base"
+        mount --rbind /dev "$bed/dev"
+        mount -t proc proc "$bed/proc"
+        mount -t tmpfs tmpfs "$bed/tmp"
+        mount --bind "$packages" "$bed/var/cache/apt/archives"
+        cp /etc/resolv.conf "$bed/etc/resolv.conf"
+        "$@"
+    ' kestrine-testbed "$base" "$cache/testbed-packages-$release" "$@"
+}
+
+if [ "$mode" = build ]; then
+    # The source's folder is the testbed's /build/NAME; dpkg-buildpackage writes beside it. The
+    # time the packages carry is the changelog's; the time zone, locale and umask are the
+    # caller's (apt installs with the usual umask, which its downloads need).
+    name=$(basename "$source_dir")
+    # shellcheck disable=SC2016
+    in_testbed bash -c '
+        mkdir "$bed/build" && mount --bind "$1" "$bed/build"
+        chroot "$bed" /bin/sh -ec "
+            umask 022
+            apt-get update -qq
+            apt-get install -y -qq --no-install-recommends build-essential >/dev/null
+            apt-get build-dep -y -qq --no-install-recommends /build/$2 >/dev/null
+            umask $3
+            cd /build/$2 && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -j2"
+    ' kestrine-build "$(dirname "$source_dir")" "$name" "$(umask)" >"$log" 2>&1 || {
+        tail -n 60 "$log"
+        echo "The whole log: $log"
+        exit 1
+    }
+    exit 0
+fi
+
+rm -rf "$output"
+mkdir -p "$output"
+in_testbed bash -c 'autopkgtest --output-dir "$1/results" --setup-commands "apt-get update -qq" \
+        "$2" "$3" -- chroot "$bed"' kestrine-test "$(realpath "$output")" "$dsc" "$deb" \
     >"$output/log" 2>&1 || {
     cat "$output/log"
     exit 1

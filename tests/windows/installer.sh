@@ -75,6 +75,9 @@ for notice in \
     "HarfBuzz=Copyright © 2010-2022  Google, Inc." \
     "FreeType=The FreeType Project LICENSE" \
     "libjpeg=Independent JPEG Group" \
+    "libjpeg-turbo's copyright file=Copyright (C) 2009-2024 D. R. Commander" \
+    "BLAKE2, which Qt's hashes compile in=Samuel Neves" \
+    "the MIME types of Apache Tika, which Qt's MIME database is made from=Apache Tika" \
     "the Unicode data=UNICODE LICENSE V3" \
     "the GCC Runtime Library Exception=GCC RUNTIME LIBRARY EXCEPTION" \
     "MinGW-w64's ZPL=Names of the copyright holders must not be used to endorse" \
