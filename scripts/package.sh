@@ -4,7 +4,7 @@
 
 # Makes the Debian packages of this tree with Debian's own tools: the upstream source archive
 # (the .orig.tar.xz) is made from the commit, and dpkg-buildpackage builds from it, unpacked,
-# the source package (3.0 (quilt): the upstream archive with debian/ beside it) and the binary
+# the source package (3.0 (quilt): the upstream archive, and debian/ beside it) and the binary
 # package, unsigned, hardened as dpkg-buildflags hardens every package, running the suites of
 # the runtime and the dice logic as it builds. They land in the build tree's package/ folder,
 # with the .changes and .buildinfo beside them, never beside the clone:
@@ -26,19 +26,27 @@ unpacked="$out/orvenal-kestrine-$upstream"
 rm -rf "$out"
 mkdir -p "$out"
 # The upstream archive is the tree as committed, with any change not yet committed, as git
-# archives it (with the commit's time); outside a clone (an unpacked source archive) it is the
-# folder as it stands, without its build trees, with the changelog's time. xz on one thread
-# writes the same bytes every time.
+# archives it (with the commit's time), without debian/, which the source package carries
+# beside it; outside a clone (an unpacked source archive) it is the folder as it stands,
+# without its build trees, with the changelog's time. xz on one thread writes the same bytes
+# every time.
 source "$root/scripts/tree.sh"
 if [ -n "$tree" ]; then
-    "${git_here[@]}" archive --format=tar --prefix="orvenal-kestrine-$upstream/" "$tree"
+    "${git_here[@]}" archive --format=tar --prefix="orvenal-kestrine-$upstream/" "$tree" \
+        -- . ':(exclude)debian'
 else
-    tar -C "$root" --exclude='./build*' --sort=name --owner=0 --group=0 --numeric-owner \
-        --mode=go-w --mtime="@$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)" \
+    tar -C "$root" --exclude='./build*' --exclude=./debian --sort=name --owner=0 --group=0 \
+        --numeric-owner --mode=go-w \
+        --mtime="@$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)" \
         --transform="s,^\.,orvenal-kestrine-$upstream," -c .
 fi | xz -6 --threads=1 >"$orig"
-# With the modes the archive keeps, whatever the umask.
+# Unpacked with the modes the archive keeps, whatever the umask, and debian/ put in.
 tar -x -p -f "$orig" -C "$out"
+if [ -n "$tree" ]; then
+    "${git_here[@]}" archive --format=tar "$tree" debian | tar -x -p -C "$unpacked"
+else
+    tar -C "$root" -c debian | tar -x -C "$unpacked"
+fi
 
 # The time the packages carry is the changelog's, as dpkg-buildpackage takes it.
 if [ "${builder:-here}" = throwaway ]; then

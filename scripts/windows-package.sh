@@ -32,6 +32,7 @@ if [ -z "$tree" ]; then
 fi
 export SOURCE_DATE_EPOCH="$commit_date" KESTRINE_QT_WINDOWS="$qt_windows"
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+year=$(sed -n 's/^set(KESTRINE_COPYRIGHT_YEAR \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
 
 cd "$build"
 rm -f orvenal-kestrine-*-source.tar.gz qt6-base_* SHA256SUMS
@@ -54,7 +55,7 @@ mkdir -p "$package"
 x86_64-w64-mingw32-strip -o "$package/orvenal-kestrine.exe" "$build/release/orvenal-kestrine.exe"
 # The licence: the program's terms and where its source is, then the notices and licences of
 # exactly what the linker took into the .exe (its map says which objects of which libraries).
-sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/$qt_version/" \
+sed -e "s/@VERSION@/$version/" -e "s/@YEAR@/$year/" -e "s/@QT_VERSION@/$qt_version/" \
     "$source_tree/packaging/windows/licence.txt" >"$package/terms.txt"
 /usr/bin/python3 "$source_tree/packaging/windows/notices.py" write "$build/release/orvenal-kestrine.map" \
     "$qt_windows" "$package/terms.txt" "$package/LICENSE.txt"
@@ -65,7 +66,7 @@ touch -d "@$SOURCE_DATE_EPOCH" "$package/orvenal-kestrine.exe" "$package/LICENSE
 
 cp "$qt_windows"/source-package/qt6-base_* .
 installer="orvenal-kestrine-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DEXE="$package/orvenal-kestrine.exe" \
+makensis -V2 -DVERSION="$version" -DYEAR="$year" -DEXE="$package/orvenal-kestrine.exe" \
     -DLICENCE="$package/LICENSE.txt" -DOUT="$build/$installer" \
     "$source_tree/packaging/windows/installer.nsi"
 # zip writes times as the local time of day: in UTC they are the same everywhere.

@@ -83,9 +83,10 @@ on_wine 1280x1024 bash "$wine_tests/screen-reader.sh" "$build/orvenal-kestrine.e
 # system DLLs imported), then the installer and the zip on Wine.
 bash "$root/scripts/windows-package.sh" "$build"
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-/usr/bin/python3 "$wine_tests/program.py" "$build/package/orvenal-kestrine.exe" "$version" \
+year=$(sed -n 's/^set(KESTRINE_COPYRIGHT_YEAR \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
+/usr/bin/python3 "$wine_tests/program.py" "$build/package/orvenal-kestrine.exe" "$version" "$year" \
     "$WINEPREFIX/drive_c/windows/system32" "$build"
-on_wine 1280x1024 bash "$wine_tests/installer.sh" \
+on_wine 1280x1024 bash "$wine_tests/installer.sh" "$version" "$year" \
     "$build/orvenal-kestrine-$version-setup.exe" "$build/orvenal-kestrine-$version-windows.zip" \
     "$build"
 

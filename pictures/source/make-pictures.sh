@@ -45,6 +45,8 @@ mkdir -p "$icons"
 for px in 16 24 32 48 64 128 256; do
     convert "$work/square.png" -filter Lanczos -resize "${px}x${px}" -strip "PNG32:$icons/$px.png"
 done
+# And the Windows program's and installer's icon, of the same pictures.
+python3 "$here/make-icon.py" "$icons" "$(dirname "$out")/packaging/windows/orvenal-kestrine.ico"
 
 # The maker's logo: the emblem and the name, as a 24-bit bitmap of 587 x 151 pixels; and a
 # pale wordmark of the maker for the support window's background, 363 x 68 pixels. Both are

@@ -8,23 +8,27 @@
 # page reads it as UTF-8. The portable zip: the program and its licence, nothing else. The
 # installer under Wine: its version information; its licence page first, as a user who starts
 # it sees it; then a user's silent installs and uninstalls: the program and its licence in the
-# folder chosen, with a Start menu entry and an Apps & features entry; installed again, the
-# same install upgraded in its folder; nothing changed by the installer or the uninstaller
-# while the program runs; the installed program showing its window and ending on Exit; the
-# uninstaller leaving nothing.
+# folder chosen, with a Start menu entry and an Apps & features entry; nothing installed on a
+# Windows older than 10 1809, nor over a newer version; installed again, the same install
+# upgraded in its folder; over an earlier version installed elsewhere, that one removed; nothing
+# changed by the installer or the uninstaller while the program runs; the installed program
+# showing its window and ending on Exit; the uninstaller, run as the Apps entry says, leaving
+# nothing.
 # Run on an X server with a window manager (on-desktop.sh), in the tests' Wine prefix:
-#   installer.sh INSTALLER ZIP DIRECTORY       (where the packages and their source are)
+#   installer.sh VERSION YEAR INSTALLER ZIP DIRECTORY   (where the packages and their source are)
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
-installer=$1
-zip=$2
-directory=$3
-version=1.0.0
+version=$1
+year=$2
+installer=$3
+zip=$4
+directory=$5
 default_folder="$WINEPREFIX/drive_c/Program Files/Orvenal Kestrine"
 # A folder of the user's choice, which an upgrade must keep. (NSIS takes /D= unquoted, so Wine,
 # which quotes an argument with a blank, must be given one without.)
 program_files="$WINEPREFIX/drive_c/Games/Kestrine"
 chosen='C:\Games\Kestrine'
+elsewhere="$WINEPREFIX/drive_c/Games/Elsewhere"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvenalKestrine'
 registered() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
@@ -42,7 +46,7 @@ for info in getattr(pe, "FileInfo", []):
 }
 
 # A run that was stopped half-way may have left an install behind in the tests' Wine prefix.
-for folder in "$program_files" "$default_folder"; do
+for folder in "$program_files" "$elsewhere" "$default_folder"; do
     if [ -e "$folder/uninstall.exe" ]; then
         wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")" >/dev/null 2>&1
     fi
@@ -116,9 +120,31 @@ check "Qt's source package beside the packages is the licence's, and whole" qtSo
 
 versions=$(versionInfo "$installer" | tr -d '\r')
 for entry in "ProductName=Orvenal Kestrine" "ProductVersion=$version" \
-    "CompanyName=Orvenal Technology Services" "LegalCopyright=Copyright 2026 Orvenal Technology Services"; do
+    "CompanyName=Orvenal Technology Services" "LegalCopyright=Copyright $year Orvenal Technology Services" \
+    "FileDescription=Orvenal Kestrine Setup"; do
     check "the installer's version information: $entry" grep -qx "$entry" <<<"$versions"
 done
+
+# Its pages are drawn for the scale of their screen, moved to another as well.
+manifest() {
+    /usr/bin/python3 -c '
+import sys, pefile
+pe = pefile.PE(sys.argv[1])
+for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    if kind.id == pefile.RESOURCE_TYPE["RT_MANIFEST"]:
+        data = kind.directory.entries[0].directory.entries[0].data.struct
+        print(pe.get_data(data.OffsetToData, data.Size).decode())' "$1"
+}
+check "the installer's pages are per-monitor DPI-aware (PerMonitorV2)" \
+    grep -q "<dpiAwareness[^>]*>PerMonitorV2" <<<"$(manifest "$installer")"
+
+# On a Windows older than 10 1809, which Qt needs, it installs nothing (Wine's version is set
+# for the prefix, as winecfg sets it, and set back).
+wine reg add 'HKCU\Software\Wine' /v Version /d win81 /f >/dev/null 2>&1
+wine "$installer" /S "/D=$chosen"
+check "on Windows 8.1 it stops with exit code 3" test "$?" -eq 3
+wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
+check "and installs nothing" gone
 
 # Started as a user starts it, the installer shows the licence first.
 wine "$installer" &
@@ -134,10 +160,28 @@ check "adds a Start menu entry" test -f "$shortcut"
 check "adds an uninstaller" test -f "$program_files/uninstall.exe"
 check "puts the licence beside the program" grep -q "Lesser General Public" "$program_files/LICENSE.txt"
 for entry in "DisplayName=Orvenal Kestrine" "Publisher=Orvenal Technology Services" \
-    "DisplayVersion=1.0.0" "DisplayIcon=orvenal-kestrine.exe" "EstimatedSize=0x" \
-    "InstallLocation=Games.Kestrine"; do
+    "DisplayVersion=$version" "DisplayIcon=orvenal-kestrine.exe" \
+    "InstallLocation=Games.Kestrine" "HelpLink=https://www.orvenal.example/" \
+    "URLInfoAbout=https://www.orvenal.example/"; do
     check "Apps & features shows ${entry%%=*}" registered "${entry%%=*}" "${entry#*=}"
 done
+# Every file in the folder, the uninstaller too, in KiB.
+estimated() {
+    local size files
+    size=$(wine reg query "$key" /v EstimatedSize | tr -d '\r' | sed -n 's/.*REG_DWORD *0x\([0-9a-f]*\)/\1/p')
+    files=$(du -k --apparent-size -c "$program_files"/* | tail -n 1 | cut -f1)
+    echo "EstimatedSize $((16#$size)) KiB, the files $files KiB"
+    [ $((16#$size)) -ge $((files - 3)) ] && [ $((16#$size)) -le $((files + 3)) ]
+}
+check "Apps & features shows EstimatedSize: every file's, the uninstaller's too" estimated
+
+# Over a newer version it changes nothing: a silent run ends with exit code 4.
+wine reg add "$key" /v DisplayVersion /d 99.0.0 /f >/dev/null 2>&1
+rm "$program_files/LICENSE.txt"
+wine "$installer" /S
+check "over a newer version it stops with exit code 4" test "$?" -eq 4
+check "and changes nothing" eval 'test ! -e "$program_files/LICENSE.txt" && registered DisplayVersion 99.0.0'
+wine reg add "$key" /v DisplayVersion /d "$version" /f >/dev/null 2>&1
 
 # Installed again, as a user does to upgrade: the same install, in its folder, replaced whole.
 rm "$program_files/LICENSE.txt"
@@ -146,6 +190,19 @@ check "installed again, it upgrades the install in its folder" test -f "$program
 check "and makes no second install in the default folder" test ! -e "$default_folder"
 check "and Apps & features still points at the one install" \
     registered InstallLocation "Games.Kestrine"
+
+# Over an earlier version, into another folder: the earlier install is removed, by its own
+# uninstaller, before anything is written; one install remains, the new one.
+wine reg add "$key" /v DisplayVersion /d 0.9.0 /f >/dev/null 2>&1
+wine "$installer" /S '/D=C:\Games\Elsewhere'
+check "over an earlier version elsewhere, it installs into the folder given" \
+    test -f "$elsewhere/orvenal-kestrine.exe" -a -f "$elsewhere/uninstall.exe"
+check "and the earlier install is gone, its folder with it" test ! -e "$program_files"
+check "and Apps & features shows the one install, of this version" \
+    eval 'registered InstallLocation "Games.Elsewhere" && registered DisplayVersion "$version"'
+# Back where the rest of the test expects it.
+wine "$installer" /S "/D=$chosen"
+check "and back again" eval 'test -f "$program_files/orvenal-kestrine.exe" -a ! -e "$elsewhere"'
 
 # The installed program: its window appears; while it runs, neither the installer nor the
 # uninstaller changes anything (a silent run ends with exit code 2); Alt+X (Exit) ends it with
@@ -174,8 +231,12 @@ check "it ends on Exit, with status 0" test "$?" -eq 0
 wine "$installer" /S
 check "once it has ended, installing works again" test -f "$program_files/LICENSE.txt"
 
-wine "$program_files/uninstall.exe" /S
-check "the uninstaller removes all it added" waitFor 30 gone
+# As a package manager uninstalls: the command the Apps entry gives.
+quiet=$(wine reg query "$key" /v QuietUninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+check "Apps & features gives the silent uninstall command" \
+    test "$quiet" = "\"$chosen\\uninstall.exe\" /S"
+wine cmd /c "$quiet"
+check "the uninstaller, run as Apps & features says, removes all it added" waitFor 30 gone
 
 if [ "$failures" -ne 0 ]; then
     echo "What the installed program printed:"

@@ -7,7 +7,7 @@ version information (with its copyright) and a manifest of its version that runs
 who starts it and declares per-monitor DPI awareness built in; hardened (ASLR with high entropy,
 DEP, a stack protector and checked copies in its own code); stamped with the time of its
 commit, not of its link.
-    program.py PROGRAM.exe VERSION SYSTEM32 BUILD
+    program.py PROGRAM.exe VERSION YEAR SYSTEM32 BUILD
 SYSTEM32 is the system folder of a Windows (here Wine's): every DLL the program imports must
 be there, or be an API set, which Windows resolves itself. BUILD is the tree PROGRAM was built
 in, with the unstripped .exe, the program's own libraries and their compile commands."""
@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-program, version, system32, build = sys.argv[1:5]
+program, version, year, system32, build = sys.argv[1:6]
 pe = pefile.PE(program)
 failures = 0
 
@@ -67,11 +67,13 @@ for info in getattr(pe, "FileInfo", []):
     for block in info:
         for table in getattr(block, "StringTable", []):
             strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
-for key, expected in [("ProductName", "Orvenal Kestrine"), ("ProductVersion", version),
+# Task Manager and the file's properties show FileDescription as the program's name.
+for key, expected in [("ProductName", "Orvenal Kestrine"), ("FileDescription", "Orvenal Kestrine"),
+                      ("ProductVersion", version),
                       ("FileVersion", version), ("CompanyName", "Orvenal Technology Services")]:
     check(f"version information: {key} {expected}", strings.get(key) == expected, strings.get(key))
 
-check("version information: its copyright", "Copyright 2026 Orvenal Technology Services" in
+check("version information: its copyright", f"Copyright {year} Orvenal Technology Services" in
       strings.get("LegalCopyright", ""), strings.get("LegalCopyright"))
 
 manifests = resources.get(pefile.RESOURCE_TYPE["RT_MANIFEST"], [])
