@@ -42,7 +42,7 @@ id=example.orvenal.Kestrine
 for path in usr/games/orvenal-kestrine usr/share/applications/$id.desktop \
     usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png \
     usr/share/man/man6/orvenal-kestrine.6.gz usr/share/doc/orvenal-kestrine/copyright \
-    usr/share/doc/orvenal-kestrine/changelog.gz; do
+    usr/share/doc/orvenal-kestrine/changelog.Debian.gz; do
     check "the package holds /$path" grep -q "\./$path\$" <<<"$contents"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -57,7 +57,20 @@ in_testbed() {
         base=$1 packages=$2
         shift 2
         export bed=$(mktemp -d /tmp/kestrine-testbed.XXXXXX)
-        trap "umount -R \"\$bed\"/dev \"\$bed\"/proc \"\$bed\"/tmp \"\$bed\"/var/cache/apt/archives \"\$bed\"/build 2>/dev/null; rm -rf \"\$bed\"" EXIT
+        # The testbed goes, but never through a mount still in it: a bind-mounted folder would
+        # go with it.
+        leave() {
+            local mount
+            for mount in dev proc tmp var/cache/apt/archives build; do
+                if mountpoint -q "$bed/$mount"; then umount -R "$bed/$mount" || true; fi
+            done
+            if grep -q " $bed/" /proc/mounts; then
+                echo "testbed: $bed still has mounts; left in place" >&2
+            else
+                rm -rf "$bed"
+            fi
+        }
+        trap leave EXIT
         tar -x -C "$bed" -f "$base"
         mount --rbind /dev "$bed/dev"
         mount -t proc proc "$bed/proc"
