@@ -235,7 +235,11 @@ check "once it has ended, installing works again" test -f "$program_files/LICENS
 quiet=$(wine reg query "$key" /v QuietUninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
 check "Apps & features gives the silent uninstall command" \
     test "$quiet" = "\"$chosen\\uninstall.exe\" /S"
-wine cmd /c "$quiet"
+# Its program, in quotes, and its arguments, as Windows starts such a command line.
+uninstaller=${quiet#\"}
+uninstaller=${uninstaller%%\"*}
+# shellcheck disable=SC2086 # the arguments are words of the command line
+wine "$uninstaller" ${quiet:${#uninstaller}+2}
 check "the uninstaller, run as Apps & features says, removes all it added" waitFor 30 gone
 
 if [ "$failures" -ne 0 ]; then
