@@ -33,7 +33,9 @@ check "lintian finds nothing in the source and binary packages, pedantic and exp
 check "the source package is 3.0 (quilt), on the upstream archive" \
     grep -q "^Format: 3.0 (quilt)" "$dsc"
 testsRan() {
-    grep -E "tests passed, 0 tests failed out of [1-9]" "$directory/build.log"
+    grep -E "tests passed, 0 tests failed out of [1-9]" "$directory/build.log" &&
+        grep -qE "Test +#[0-9]+: runtime\..* Passed" "$directory/build.log" &&
+        grep -qE "Test +#[0-9]+: dice\..* Passed" "$directory/build.log"
 }
 check "the package build ran the suites of the runtime and the dice logic" testsRan
 
