@@ -212,8 +212,6 @@ def qt_attributions(notices, sources, compiled):
     for path in attribution_files(notices):
         folder = os.path.relpath(os.path.dirname(path), notices)
         for entry in attributions_in(path):
-            if "libs" not in entry.get("QtParts", ["libs"]):
-                continue
             base, named = named_files(entry, folder)
             if named:
                 if not any(f in sources for f in named):
