@@ -7,7 +7,6 @@ writing with an error that names it, rather than a licence that silently says le
     notices_test.py NOTICES_PY
 """
 import gzip
-import importlib.util
 import json
 import os
 import shutil
@@ -17,9 +16,9 @@ import unittest
 
 NOTICES_PY = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "../../packaging/windows/notices.py")
-spec = importlib.util.spec_from_file_location("notices", NOTICES_PY)
-notices = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(notices)
+# The script under test, imported from its own folder, whichever copy the argument names.
+sys.path.insert(0, os.path.dirname(os.path.abspath(NOTICES_PY)))
+import notices  # noqa: E402
 
 
 def runtime_package(path):
