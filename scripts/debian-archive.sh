@@ -33,3 +33,29 @@ archive_sources() {
         echo "$type $security $release-security main"
     fi
 }
+
+# minimal_root RELEASE: prints the path of a tarball of a minimal system of RELEASE (mmdebstrap's
+# minbase, without recommends, with the binary archive of archive_sources), made once into the
+# cache and kept. The throwaway roots of the package tests start from it, and so does the
+# Debian 13 root (debian13.sh): one download of the same system serves both. Two runs that need
+# it at once make it once, the second waiting for the first.
+minimal_root() {
+    local release=$1 sources recipe base lines
+    source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
+    sources=$(archive_sources "$release")
+    recipe=$(printf '%s\n' minbase "$sources" | sha256sum | cut -c1-12)
+    base="$cache/testbed-$release-$recipe.tar"
+    (
+        flock 9
+        if [ ! -f "$base" ]; then
+            install_missing mmdebstrap >&2
+            echo "[$(run_clock)]     making a minimal $release system in $base (once)" >&2
+            rm -f "$cache/testbed-$release"-*.tar
+            mapfile -t lines <<<"$sources"
+            "${as_root[@]}" mmdebstrap --quiet --mode=root --variant=minbase --format=tar \
+                --aptopt='APT::Install-Recommends "false"' "$release" "$base.part" "${lines[@]}" >&2
+            mv "$base.part" "$base"
+        fi
+    ) 9>"$cache/testbed-$release.lock"
+    echo "$base"
+}

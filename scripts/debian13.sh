@@ -6,9 +6,10 @@
 # the cache at the same paths as outside, so that a Debian 12 machine can build with what only
 # Debian 13 has (Qt 6.8, mingw-w64 12, Wine 10) and run the suite there too.
 #   bash scripts/debian13.sh COMMAND [ARG...]
-# The root is made once with mmdebstrap (a minimal system with Debian 13's binary and source
-# archives); what a command needs it installs there itself, as it would on a Debian 13 machine,
-# and that stays for the next run. A changed recipe makes a new root beside the old one.
+# The root is made once from the minimal Debian 13 system that the package tests start from
+# (minimal_root in debian-archive.sh), with Debian 13's source archive added; what a command
+# needs it installs there itself, as it would on a Debian 13 machine, and that stays for the
+# next run. A changed recipe makes a new root beside the old one.
 # Entering it needs root: as another user this goes through sudo. Every process started in it
 # ends with the command.
 set -euo pipefail
@@ -17,18 +18,21 @@ source "$root/scripts/cache.sh"
 source "$root/scripts/install.sh"
 source "$root/scripts/debian-archive.sh"
 
-# Debian 13's binary and source archives, from the mirror this machine's apt sources name.
-mapfile -t sources < <(archive_sources trixie && archive_sources trixie deb-src)
-recipe=$(printf '%s\n' minbase "${sources[@]}" | sha256sum | cut -c1-12)
+mapfile -t sources < <(archive_sources trixie deb-src)
+recipe=$(printf '%s\n' minbase "$(archive_sources trixie)" "${sources[@]}" | sha256sum | cut -c1-12)
 system="$cache/debian13-$recipe"
 
 if [ ! -f "$system/complete" ]; then
-    install_missing mmdebstrap
-    echo "Making a Debian 13 root in $system (a few minutes, once)"
+    base=$(minimal_root trixie)
+    echo "[$(run_clock)]     making a Debian 13 root in $system (once)"
     "${as_root[@]}" rm -rf "$system"
-    "${as_root[@]}" mmdebstrap --quiet --mode=root --variant=minbase \
-        --aptopt='APT::Install-Recommends "false"' --dpkgopt='path-exclude=/usr/share/man/*' \
-        trixie "$system" "${sources[@]}"
+    "${as_root[@]}" mkdir -p "$system"
+    "${as_root[@]}" tar -x -p -C "$system" -f "$base"
+    printf '%s\n' "${sources[@]}" |
+        "${as_root[@]}" tee "$system/etc/apt/sources.list.d/kestrine-sources.list" >/dev/null
+    # Manual pages are of no use to the tests: leaving them out spares installs their triggers.
+    echo 'path-exclude=/usr/share/man/*' |
+        "${as_root[@]}" tee "$system/etc/dpkg/dpkg.cfg.d/kestrine-no-manuals" >/dev/null
     "${as_root[@]}" touch "$system/complete"
 fi
 
@@ -56,5 +60,6 @@ mountpoint -q / || propagation=unchanged
     cd "$clone"
     exec chroot "$system" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME="$home" LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" KESTRINE_CACHE="$cache" \
+        KESTRINE_RUN="$KESTRINE_RUN" KESTRINE_RUN_START="$KESTRINE_RUN_START" \
         DEBIAN_FRONTEND=noninteractive bash -c "cd \"\$0\" && exec \"\$@\"" "$clone" "$@"
 ' kestrine-debian13 "$system" "$root" "$cache" "$HOME" "$@"

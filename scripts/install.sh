@@ -6,7 +6,14 @@
 #   as_root   the command prefix that runs a command as root: nothing for root, else sudo
 #   apt_get ARGUMENTS...   apt-get as root, never stopping to ask (sudo drops the environment,
 #                          so the setting goes through env)
+#   apt_update             apt-get update, once a run on each system: a run's later steps find
+#                          the lists that its first step fetched
 #   install_missing PACKAGE...   installs those of the packages that are not installed yet
+#   fetch_missing PACKAGE...     downloads those into apt's cache, installing nothing: what a
+#                                later step installs is then on the disk already
+# install_missing shows its progress and keeps apt's whole output in a log of the run
+# (progress.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/progress.sh"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
@@ -16,15 +23,40 @@ apt_get() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"
 }
 
-install_missing() {
-    local package missing=()
+# The run's mark that this system's lists are fresh: its name tells the systems apart, which
+# share the run's folder (the Debian 13 root has the clone at the same path).
+apt_update() {
+    local mark
+    mark="$KESTRINE_RUN/apt-updated-$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    [ -f "$mark" ] && return 0
+    apt_get update -qq
+    touch "$mark"
+}
+
+missing_packages() {
+    local package
     for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
+            echo "$package"
         fi
-    done
+    done | sort -u
+}
+
+install_missing() {
+    local missing log
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
-    echo "Installing: ${missing[*]}"
-    apt_get update -qq
-    apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    echo "[$(run_clock)]     installing ${#missing[@]} packages: ${missing[*]}"
+    log="$KESTRINE_RUN/apt-$(. /etc/os-release && echo "${VERSION_CODENAME:-}").log"
+    logged "$log" apt_update
+    logged "$log" apt_get install -y --no-install-recommends "${missing[@]}"
+}
+
+fetch_missing() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    ((${#missing[@]})) || return 0
+    echo "[$(run_clock)]     downloading ${#missing[@]} packages to install later"
+    apt_update
+    apt_get install -y --download-only --no-install-recommends "${missing[@]}"
 }

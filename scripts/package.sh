@@ -9,13 +9,16 @@
 # the runtime and the dice logic as it builds. They land in the build tree's package/ folder,
 # with the .changes and .buildinfo beside them, never beside the clone:
 #   bash scripts/package.sh      (build/package/, or $build/package where build is set)
+# With ccache=yes the build here compiles through ccache (compiler_cache_exact in cache.sh):
+# for the first build of a pair that the second, made without it, must match.
 # The build runs here, with the build dependencies installed first if missing; or, with
 # builder=throwaway, in a throwaway root of this release that holds nothing but
 # build-essential and the package's Build-Depends (tests/package/testbed.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/install.sh"
-install_missing dpkg-dev debhelper git xz-utils
+source "$root/scripts/packages.sh"
+install_missing "${debian_packages[@]}"
 
 build="${build:-$root/build}"
 out="$build/package"
@@ -55,15 +58,18 @@ if [ "${builder:-here}" = throwaway ]; then
 else
     if ! (cd "$unpacked" && dpkg-checkbuilddeps >/dev/null 2>&1); then
         echo "Installing the package's build dependencies"
-        apt_get update -qq
+        apt_update
         apt_get build-dep -y -qq "$unpacked/" >/dev/null
     fi
+    launchers=()
+    if [ "${ccache:-}" = yes ]; then
+        source "$root/scripts/cache.sh"
+        launchers=(CCACHE_DIR="$cache/ccache" CMAKE_C_COMPILER_LAUNCHER=ccache
+            CMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
     echo "Building the Debian packages in $out"
-    (cd "$unpacked" && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -j2 >"$out/build.log" 2>&1) || {
-        tail -n 60 "$out/build.log"
-        echo "The whole log: $out/build.log"
-        exit 1
-    }
+    (cd "$unpacked" && logged "$out/build.log" env -u SOURCE_DATE_EPOCH "${launchers[@]}" \
+        dpkg-buildpackage -us -uc -j2)
 fi
 rm -rf "$unpacked"
 # What anyone who builds the same commit on the same release gets, file by file: the binary

@@ -9,87 +9,156 @@
 #   bash scripts/test.sh linux     the Linux program's suite and Debian packages on this
 #                                  machine's release alone (what runs in the Debian 13 root)
 #   bash scripts/test.sh windows   the Windows program alone (windows.sh)
+# Each part says when it begins, with the time since the run began; the run ends with the
+# minutes of each part. What the steps write goes to logs in build-run/ and the build folders.
+# Everything a system needs is installed at once, at the start; what later parts need
+# elsewhere (the Debian 13 root, its packages, Qt's source, the minimal systems of the package
+# tests) is downloaded in the background meanwhile, while this system builds and tests.
 set -euo pipefail
-part="${1:-all}"
-case "$part" in
-all | linux) ;;
-windows) exec bash "$(dirname "${BASH_SOURCE[0]}")/windows.sh" ;;
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+parts=("${@:-all}")
+case "${parts[*]}" in
+all | linux | windows | "linux windows") ;;
 *)
     echo "usage: bash scripts/test.sh [all | linux | windows]" >&2
     exit 2
     ;;
 esac
-# What the tests need beyond building and running the program.
-extra_packages=(
-    libgtest-dev                  # tests of the dice logic
-    xvfb xauth xdotool libx11-dev # end-to-end tests on a real X server,
-    openbox x11-utils x11-xserver-utils #   under real window managers, at 100 % and 200 %:
-    kwin-x11 kwin-style-breeze mutter   #   openbox, KDE's KWin with its frames, GNOME's mutter
-    python3-gi gir1.2-wnck-3.0    #   with the taskbar's view of the windows (libwnck)
-    dbus-daemon at-spi2-core python3-pyatspi # what a screen reader meets, on the AT-SPI bus
-    weston qt6-wayland            # the window tests on Wayland, under a headless compositor
-    desktop-file-utils appstream  # checks of the desktop install
-    diffoscope-minimal            # how two builds differ, where they should not
-)
-# The benchmarks are built with the rest, not run: no change can break the bench unseen.
-cmake_options=(-DKESTRINE_BENCH=ON)
+# The run's table is printed by the script that began the run, whether it passed or not.
+first_of_run=no
+[ -n "${KESTRINE_RUN:-}" ] || first_of_run=yes
+source "$root/scripts/install.sh"
+source "$root/scripts/packages.sh"
+source "$root/scripts/cache.sh"
+at_exit() {
+    local status=$?
+    end_part
+    if [ "$first_of_run" = yes ]; then
+        echo "[$(run_clock)] Minutes by part:"
+        parts_table
+        if [ "$status" -eq 0 ]; then echo "Every test passed."; else echo "The run FAILED."; fi
+    fi
+}
+trap at_exit EXIT
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-# Every file says its licence, as REUSE has it: Debian's reuse reads REUSE.toml from Debian 13
-# on, so the check runs there (from Debian 12, in the root of Debian 13 below).
-if [ "$codename" = trixie ]; then
-    extra_packages+=(reuse git)
-fi
-if [ "$part" = linux ]; then
-    # A tree of its own for each Debian release, as each has its own Qt.
-    build="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-$codename"
-fi
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-
-if [ "$codename" = trixie ]; then
-    # Files ignored by git are not the project's: reuse asks git, which must trust the clone
-    # whoever owns it.
-    GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$root" \
-        reuse --root "$root" lint
+with() { [[ " ${parts[*]} " == *" $1 "* ]] || [ "${parts[*]}" = all ]; }
+# Debian 12 has Qt 6.4; Debian 13 has Qt 6.8, whose accessibility tells screen readers more:
+# the Linux suite runs on both. The Windows program needs Debian 13 (windows.sh).
+elsewhere=no
+if [ "${parts[*]}" = all ] && [ "$codename" != trixie ]; then
+    elsewhere=yes
 fi
 
-ctest --test-dir "$build" -j2 --output-on-failure
+# Every package this system's parts need, in one install.
+wanted=()
+if with linux; then
+    wanted+=("${program_packages[@]}" "${suite_packages[@]}" "${debian_packages[@]}")
+fi
+if with windows && [ "$codename" = trixie ]; then
+    wanted+=("${windows_packages[@]}")
+fi
+part "$codename: installing what the tests need"
+install_missing "${wanted[@]}"
 
-# The Debian packages, made by Debian's tools as a user makes them, and checked: lintian,
-# hardening, and the package's own test in a throwaway root.
-build="$build" bash "$root/scripts/package.sh"
-bash "$root/tests/package/check-package.sh" "$build/package"
-# Anyone who builds the same source gets the same packages: they are built once more in another
-# folder, later, in another time zone, locale and umask, in a throwaway root that holds only
-# build-essential and the package's Build-Depends, and must match byte for byte. So the one
-# build proves both that another builder gets the same bytes and that Build-Depends are enough.
-(
-    umask 0077
-    build="$build/again" builder=throwaway TZ=XYZ-14 LC_ALL=C \
-        bash "$root/scripts/package.sh" >/dev/null
-)
-(cd "$build/package" && bash "$root/tests/support/same-bytes.sh" . "$build/again/package" \
-    *.deb *.dsc *.tar.xz SHA256SUMS)
-rm -rf "$build/again"
-if [ "$part" = linux ]; then
+# Meanwhile, downloads for later: with the cores busy, they cost no time of their own.
+fetch_log="$KESTRINE_RUN/fetch-ahead.log"
+if [ "$elsewhere" = yes ]; then
+    echo "[$(run_clock)]     meanwhile: the Debian 13 root, its packages and Qt's source, in the background; log: $fetch_log"
+    (bash "$root/scripts/fetch.sh" &&
+        bash "$root/scripts/debian13.sh" bash "$root/scripts/fetch.sh" linux windows) \
+        >"$fetch_log" 2>&1 </dev/null &
+    fetching=$!
+elif with linux; then
+    fetch_parts=()
+    if with windows; then fetch_parts=(windows); fi
+    echo "[$(run_clock)]     meanwhile: what later parts download, in the background; log: $fetch_log"
+    bash "$root/scripts/fetch.sh" "${fetch_parts[@]}" >"$fetch_log" 2>&1 </dev/null &
+    fetching=$!
+fi
+# wait_for_downloads: the downloads' end; if they failed, the later parts fetch for themselves.
+wait_for_downloads() {
+    [ -n "${fetching:-}" ] || return 0
+    wait "$fetching" || {
+        echo "[$(run_clock)]     the downloads ahead failed; the end of $fetch_log:"
+        tail -n 30 "$fetch_log"
+    }
+    fetching=
+}
+
+if with linux; then
+    # The benchmarks are built with the rest, not run: no change can break the bench unseen.
+    cmake_options=(-DKESTRINE_BENCH=ON "${compiler_cache[@]}")
+    if [ "${parts[*]}" != all ]; then
+        # A tree of its own for each Debian release, as each has its own Qt.
+        build="$root/build-$codename"
+    fi
+    part "$codename: building the program and its tests"
+    source "$root/scripts/setup.sh"
+
+    if [ "$codename" = trixie ]; then
+        part "$codename: reuse lint"
+        # Files ignored by git are not the project's: reuse asks git, which must trust the clone
+        # whoever owns it.
+        GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$root" \
+            reuse --root "$root" lint
+    fi
+
+    part "$codename: the suite"
+    ctest --test-dir "$build" -j2 --output-on-failure
+
+    # The Debian packages, made by Debian's tools as a user makes them, and checked: lintian,
+    # hardening, and the package's own test in a throwaway root.
+    part "$codename: the Debian packages"
+    ccache=yes build="$build" bash "$root/scripts/package.sh"
+    part "$codename: checking the Debian packages"
+    bash "$root/tests/package/check-package.sh" "$build/package"
+    # Anyone who builds the same source gets the same packages: they are built once more in
+    # another folder, later, in another time zone, locale and umask, in a throwaway root that
+    # holds only build-essential and the package's Build-Depends, with no compiler cache, and
+    # must match byte for byte. So the one build proves both that another builder gets the same
+    # bytes and that Build-Depends are enough.
+    part "$codename: the Debian packages again, in a throwaway root"
+    (
+        umask 0077
+        build="$build/again" builder=throwaway TZ=XYZ-14 LC_ALL=C \
+            bash "$root/scripts/package.sh" >/dev/null
+    )
+    (cd "$build/package" && bash "$root/tests/support/same-bytes.sh" . "$build/again/package" \
+        *.deb *.dsc *.tar.xz SHA256SUMS)
+    rm -rf "$build/again"
+fi
+
+if [ "${parts[*]}" = all ]; then
+    # The dice logic must build and pass without Qt: build it once more with the windows left
+    # out, where no Qt header is on the include path and no Qt library is linked.
+    part "$codename: the dice logic without Qt"
+    cmake --preset logic-only -S "$root" "${compiler_cache[@]}" >/dev/null
+    cmake --build --preset logic-only
+    ctest --preset logic-only
+
+    # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+    part "$codename: the suite with sanitizers"
+    cmake --preset sanitizers "${compiler_cache[@]}" >/dev/null
+    cmake --build --preset sanitizers
+    ctest --preset sanitizers
+fi
+
+if [ "$elsewhere" = yes ]; then
+    part "waiting for the downloads ahead (log: $fetch_log)"
+    wait_for_downloads
+    end_part
+    # Debian 13's part, Linux and Windows, in its root, with one install there.
+    bash "$root/scripts/debian13.sh" bash "$root/scripts/test.sh" linux windows
     exit 0
 fi
 
-# The dice logic must build and pass without Qt: build it once more with the windows left out,
-# where no Qt header is on the include path and no Qt library is linked.
-cmake --preset logic-only -S "$root" >/dev/null
-cmake --build --preset logic-only
-ctest --preset logic-only
-
-# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake --preset sanitizers >/dev/null
-cmake --build --preset sanitizers
-ctest --preset sanitizers
-
-# Debian 12 has Qt 6.4; Debian 13 has Qt 6.8, whose accessibility tells screen readers more:
-# the Linux suite runs on both.
-if [ "$codename" != trixie ]; then
-    bash "$root/scripts/debian13.sh" bash "$root/scripts/test.sh" linux
+if with windows; then
+    if [ -n "${fetching:-}" ]; then
+        part "waiting for the downloads ahead (log: $fetch_log)"
+        wait_for_downloads
+    fi
+    end_part
+    # The Windows program: cross-built, its tests run under Wine, its installer tried there too.
+    bash "$root/scripts/windows.sh"
 fi
-
-# The Windows program: cross-built, its tests run under Wine, its installer tried there too.
-bash "$root/scripts/windows.sh"
+wait_for_downloads

@@ -7,6 +7,8 @@
 # complete source of the .exe (the program's own, and Debian's source package of the Qt linked
 # in) and their SHA256SUMS.
 #   bash scripts/windows-package.sh [BUILD]    (build-windows/ by default)
+# With ccache=yes the .exe compiles through ccache (compiler_cache_exact in cache.sh): for the
+# first build of a pair that the second, made without it, must match.
 # The program's source archive is made first, from the commit (with any change not yet
 # committed), and the .exe is built from that archive unpacked, in BUILD/release: nothing that
 # is not in the source beside the packages can enter the program. On an older Debian this runs
@@ -22,8 +24,8 @@ fi
 build="$(mkdir -p "${1:-$root/build-windows}" && cd "${1:-$root/build-windows}" && pwd)"
 
 source "$root/scripts/install.sh"
-install_missing g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev \
-    qt6-base-dev-tools nsis zip git python3
+source "$root/scripts/packages.sh"
+install_missing "${windows_packages[@]}"
 source "$root/scripts/windows-qt.sh" # sets qt_windows and qt_version
 source "$root/scripts/tree.sh"       # sets tree and commit_date
 if [ -z "$tree" ]; then
@@ -45,8 +47,12 @@ mkdir -p "$build/source"
 tar -xzf "$source_archive" -C "$build/source"
 # The recipes of the packages (the licence's, the installer's) are the archive's as well.
 source_tree="$build/source/orvenal-kestrine-$version"
+launchers=()
+if [ "${ccache:-}" = yes ]; then
+    launchers=("${compiler_cache_exact[@]}")
+fi
 cmake --preset windows-cross -S "$source_tree" -B "$build/release" \
-    -DBUILD_TESTING=OFF >/dev/null
+    -DBUILD_TESTING=OFF "${launchers[@]}" >/dev/null
 cmake --build "$build/release" -j2 --target orvenal-kestrine
 
 package="$build/package"

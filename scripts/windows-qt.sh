@@ -8,11 +8,20 @@
 # options and the toolchain file's settings), so a changed recipe builds afresh beside the old
 # one.
 # Sourced by windows.sh once the cross compiler is there; sets qt_windows to the install.
+# Sourced with qt_fetch_only=yes, before anything is installed, it only downloads Qt's source,
+# if Qt for Windows is still to be built, so that the build later finds it on the disk.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
-# The version of Debian's source package: a binary-only upload (+bN) has none of its own.
-qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# The version of Debian's source package: a binary-only upload (+bN) has none of its own. Before
+# qt6-base-dev is installed, the version apt would install.
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)
+if [ -z "$qt_version" ]; then
+    qt_version=$(apt-cache policy qt6-base-dev | sed -n 's/^ *Candidate: //p')
+    qt_source_version=$(apt-cache show "qt6-base-dev=$qt_version" |
+        sed -n 's/^Source: qt6-base (\(.*\))$/\1/p' | head -n 1)
+    qt_version=${qt_source_version:-$qt_version}
+fi
 
 # Only what the program needs: Core, Gui and Widgets with the Windows and offscreen platforms,
 # JPEG and BMP pictures, and accessibility (UI Automation), which screen readers on Windows
@@ -46,10 +55,13 @@ recipe=$( (echo "$qt_version" "$qt_prefix" "${qt_options[*]}"; grep -v '^#' "$to
 source "$root/scripts/cache.sh"
 qt_windows="$cache/qt6-windows-$recipe"
 
-# A build kept from before its notices were recorded by archive member is built again.
-if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz" ]; then
-    # Debian's sources: source entries beside the binary ones, for this release, from the
-    # mirror the machine's apt sources name (a root made by debian13.sh has them already).
+# Debian's source package of that Qt, downloaded into the cache once: apt checks the files
+# against the archive's signed index (the source package's own signature needs a keyring that
+# is not installed, which dpkg-source only warns about). Where apt has no source entries, they
+# are added beside the binary ones, for this release, from the mirror the machine's apt sources
+# name (a root made by debian13.sh has them already).
+qt_source="$cache/qt6-base-source-$qt_version"
+fetch_qt_source() {
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         echo "Adding Debian's source archive to apt's sources"
         source "$root/scripts/debian-archive.sh"
@@ -57,31 +69,38 @@ if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz
             "${as_root[@]}" tee /etc/apt/sources.list.d/kestrine-sources.list >/dev/null
         apt_get update -qq
     fi
+    mkdir -p "$qt_source"
+    (cd "$qt_source" && apt-get source -qq --download-only "qt6-base=$qt_version")
+}
+if [ "${qt_fetch_only:-}" = yes ]; then
+    if [ ! -f "$qt_windows/complete" ]; then
+        fetch_qt_source
+    fi
+    return 0
+fi
+
+# A build kept from before its notices were recorded by archive member is built again.
+if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz" ]; then
     work="$cache/qt6-windows-build-$recipe"
     rm -rf "$work" "$qt_windows"
     mkdir -p "$work/build"
-    echo "Building Qt $qt_version for Windows once, into $qt_windows (about half an hour on 2 cores)"
-    # apt checks the files against the archive's signed index; the source package's own
-    # signature needs a keyring that is not installed, which dpkg-source only warns about.
-    (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" &&
-        dpkg-source -x qt6-base_*.dsc source) >"$work/source.log" 2>&1 ||
-        { cat "$work/source.log"; exit 1; }
+    echo "[$(run_clock)]     building Qt $qt_version for Windows once, into $qt_windows (20 minutes or so on 2 cores)"
+    logged "$work/source.log" fetch_qt_source
+    logged "$work/source.log" dpkg-source -x "$qt_source"/qt6-base_*.dsc "$work/source"
     # The exact source package it is built from is kept with it: whoever gets the program
     # gets this source too.
     mkdir -p "$qt_windows/source-package"
-    cp "$work"/qt6-base_* "$qt_windows/source-package/"
+    cp "$qt_source"/qt6-base_* "$qt_windows/source-package/"
     # Times written into Qt (rcc's resources, the linker's) are the source package's date, not
     # the build's.
     qt_date=$(dpkg-parsechangelog -l "$work/source/debian/changelog" -S Timestamp)
-    (cd "$work/build" && SOURCE_DATE_EPOCH=$qt_date "$work/source/configure" \
-        -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) ||
-        { cat "$work/configure.log"; exit 1; }
-    # A failed build's log is megabytes of the steps that worked: its failures are shown whole,
-    # each from ninja's FAILED line on, and the whole log stays in the work folder.
-    SOURCE_DATE_EPOCH=$qt_date cmake --build "$work/build" --parallel 2 >"$work/build.log" 2>&1 || {
-        grep -A 60 '^FAILED: ' "$work/build.log" || tail -n 60 "$work/build.log"
-        echo "The whole log: $work/build.log"
+    (cd "$work/build" && logged "$work/configure.log" env SOURCE_DATE_EPOCH="$qt_date" \
+        "$work/source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    # A failed build's log is megabytes of the steps that worked: its failures are shown whole
+    # too, each from ninja's FAILED line on, and the whole log stays in the work folder.
+    SOURCE_DATE_EPOCH=$qt_date logged "$work/build.log" cmake --build "$work/build" --parallel 2 || {
+        grep -A 60 '^FAILED: ' "$work/build.log" | head -n 300 || true
         exit 1
     }
     cmake --install "$work/build" --prefix "$qt_windows" >/dev/null
@@ -90,7 +109,7 @@ if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz
     /usr/bin/python3 "$root/packaging/windows/notices.py" record-members "$work/source" \
         "$work/build" "$qt_windows"
     touch "$qt_windows/complete"
-    rm -rf "$work"
+    rm -rf "$work" "$qt_source"
 fi
 
 # Notices kept from before Qt's copyright files and the list of its source files were recorded

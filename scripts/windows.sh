@@ -19,20 +19,12 @@ if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
 fi
 build="$root/build-windows"
 
-packages=(
-    g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev # the cross compiler, and the tools
-    qt6-base-dev qt6-base-dev-tools   # Qt's host tools (moc, rcc), the same version
-    googletest                        # GoogleTest's sources, built with the cross compiler
-    wine wine64 fonts-liberation      # the Windows program's tests, under Wine
-    xvfb xauth xdotool openbox x11-utils python3-gi gir1.2-wnck-3.0 # on a desktop, for real,
-    g++ libx11-dev                    #   with the end-to-end tests' X probe
-    nsis zip unzip python3-pefile     # the packages, and checks of the .exe and the installer
-    binutils-mingw-w64-x86-64         #   (its symbols),
-    git diffoscope-minimal            #   and that building them again gives the same bytes
-)
 source "$root/scripts/install.sh"
-install_missing "${packages[@]}"
+source "$root/scripts/packages.sh"
+part "Windows: installing what it needs"
+install_missing "${windows_packages[@]}"
 
+part "Windows: Qt for Windows"
 source "$root/scripts/windows-qt.sh" # sets qt_windows
 source "$root/scripts/windows-wine.sh" # sets WINEPREFIX
 source "$root/scripts/tree.sh"       # sets tree and commit_date
@@ -61,14 +53,17 @@ fi
 # Qt's toolchain file (the preset's) adds the Windows Qt to where the cross build looks, then
 # loads ours. The plugins (the Windows platform above all) are linked into each program: Debian's
 # Qt leaves them out unless asked, which suits its shared Qt, not a static one.
-cmake --preset windows-cross -B "$build" -DKESTRINE_BENCH=ON >/dev/null
+part "Windows: building the program and its tests"
+cmake --preset windows-cross -B "$build" -DKESTRINE_BENCH=ON "${compiler_cache[@]}" >/dev/null
 cmake --build "$build" -j2
 
 # The tests under Wine, one at a time (some set Wine's screen scale).
+part "Windows: the suite under Wine"
 on_wine 1280x1024 ctest --test-dir "$build" -j1 --output-on-failure
 
 # The real program on Wine's Windows platform, driven with real input under a window manager,
 # at 100 % and with Wine's screen at 200 %.
+part "Windows: the real program under Wine, at 100 % and 200 %, and its screen reader"
 g++ -O2 -o "$build/xprobe" "$root/tests/e2e/xprobe.cpp" -lX11
 for scale in 1 2; do
     on_wine 2560x1440 bash "$wine_tests/at-dpi.sh" $((96 * scale)) bash "$wine_tests/scenario.sh" \
@@ -81,7 +76,8 @@ on_wine 1280x1024 bash "$wine_tests/screen-reader.sh" "$build/orvenal-kestrine.e
 
 # The packages, and what they hold: the .exe as Windows sees it (hardened, its resources, only
 # system DLLs imported), then the installer and the zip on Wine.
-bash "$root/scripts/windows-package.sh" "$build"
+part "Windows: the packages, and the installer under Wine"
+ccache=yes bash "$root/scripts/windows-package.sh" "$build"
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 year=$(sed -n 's/^set(KESTRINE_COPYRIGHT_YEAR \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
 /usr/bin/python3 "$wine_tests/program.py" "$build/package/orvenal-kestrine.exe" "$version" "$year" \
@@ -91,7 +87,9 @@ on_wine 1280x1024 bash "$wine_tests/installer.sh" "$version" "$year" \
     "$build"
 
 # Anyone who builds the same commit gets the same bytes: the packages are built once more from
-# a clean clone of it in another folder, later, in another time zone, locale and umask.
+# a clean clone of it in another folder, later, in another time zone, locale and umask, with
+# no compiler cache.
+part "Windows: the packages again, from a clean clone"
 again="$build/again"
 rm -rf "$again"
 (

@@ -15,7 +15,8 @@ source "$here/../../scripts/install.sh"
 source "$here/../support/checks.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-install_missing lintian devscripts gcc
+source "$here/../../scripts/packages.sh"
+install_missing "${debian_packages[@]}"
 
 changes=$(ls "$directory"/orvenal-kestrine_*.changes)
 deb=$(ls "$directory"/orvenal-kestrine_*.deb)
@@ -28,6 +29,7 @@ lintianClean() {
     lintian --info --pedantic --display-experimental --fail-on error,warning,info,pedantic \
         "$changes" | tee "$directory/lintian.txt"
 }
+echo "[$(run_clock)]     lintian, on the source and binary packages"
 check "lintian finds nothing in the source and binary packages, pedantic and experimental included" \
     lintianClean
 check "the source package is 3.0 (quilt), on the upstream archive" \
@@ -92,7 +94,13 @@ fortifiedOrUnknowable() {
 check "hardening-check: fortified wherever a size is known, every file built with _FORTIFY_SOURCE" \
     fortifiedOrUnknowable
 
-check "the package's own test passes on it, in a throwaway root (autopkgtest)" \
-    bash "$here/testbed.sh" test "$dsc" "$deb" "$directory/autopkgtest"
+# Its progress is shown as it goes, and the end of its log if it fails.
+echo "[$(run_clock)]     the package's own test, in a throwaway root"
+if bash "$here/testbed.sh" test "$dsc" "$deb" "$directory/autopkgtest"; then
+    step "the package's own test passes on it, in a throwaway root (autopkgtest)"
+else
+    echo "FAIL: the package's own test passes on it, in a throwaway root (autopkgtest)"
+    failures=$((failures + 1))
+fi
 
 checksDone package

@@ -9,8 +9,9 @@
 #   testbed.sh build SOURCE_DIR LOG      dpkg-buildpackage of the unpacked source, with nothing
 #                                        installed but build-essential and its Build-Depends;
 #                                        the packages land beside SOURCE_DIR, the log in LOG
-# The minimal system is made once with mmdebstrap and kept in the cache, as a tarball; so are
-# the packages apt fetches into the testbed, so that a second run downloads nothing new.
+# The minimal system is the one kept in the cache for this release (minimal_root in
+# debian-archive.sh); apt's downloads go to this system's own cache, whose packages it takes
+# first, so that what this system installed is not downloaded again.
 set -euo pipefail
 mode=$1
 shift
@@ -28,19 +29,9 @@ source "$root/scripts/debian-archive.sh"
 install_missing autopkgtest mmdebstrap
 
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-source "$root/scripts/cache.sh"
-mkdir -p "$cache/testbed-packages-$release"
-sources=$(archive_sources "$release")
-recipe=$(printf '%s\n' minbase "$sources" | sha256sum | cut -c1-12)
-base="$cache/testbed-$release-$recipe.tar"
-if [ ! -f "$base" ]; then
-    echo "Making a minimal $release system for package tests in $base (once)"
-    rm -f "$cache/testbed-$release"-*.tar
-    mapfile -t lines <<<"$sources"
-    "${as_root[@]}" mmdebstrap --quiet --mode=root --variant=minbase --format=tar \
-        --aptopt='APT::Install-Recommends "false"' "$release" "$base.part" "${lines[@]}"
-    mv "$base.part" "$base"
-fi
+base=$(minimal_root "$release")
+packages=$(apt-config shell archives Dir::Cache::archives/d | sed -n "s/^archives='\(.*\)'$/\1/p")
+packages=${packages:-/var/cache/apt/archives}
 
 # A mount namespace of its own, so that the testbed's mounts go with it, and a process
 # namespace, so that nothing started in it outlives it. Its mounts are kept from the system's
@@ -48,8 +39,8 @@ fi
 # where / is no mount point that could be made private.
 propagation=private
 mountpoint -q / || propagation=unchanged
-# in_testbed COMMAND...: COMMAND on this machine with the testbed in $bed, mounted, with apt's
-# download cache from the cache outside.
+# in_testbed COMMAND...: COMMAND on this machine with the testbed in $bed, mounted, with this
+# system's apt download cache as its own.
 in_testbed() {
     # shellcheck disable=SC2016
     "${as_root[@]}" unshare --mount --propagation "$propagation" --pid --fork -- bash -c '
@@ -78,7 +69,7 @@ in_testbed() {
         mount --bind "$packages" "$bed/var/cache/apt/archives"
         cp /etc/resolv.conf "$bed/etc/resolv.conf"
         "$@"
-    ' kestrine-testbed "$base" "$cache/testbed-packages-$release" "$@"
+    ' kestrine-testbed "$base" "$packages" "$@"
 }
 
 if [ "$mode" = build ]; then
@@ -86,30 +77,25 @@ if [ "$mode" = build ]; then
     # time the packages carry is the changelog's; the time zone, locale and umask are the
     # caller's (apt installs with the usual umask, which its downloads need).
     name=$(basename "$source_dir")
+    # apt says what it fetches and sets up, into the log, which shows the progress; the build's
+    # compilers are its own, with no cache of compiled objects.
     # shellcheck disable=SC2016
-    in_testbed bash -c '
+    logged "$log" in_testbed bash -c '
         mkdir "$bed/build" && mount --bind "$1" "$bed/build"
-        chroot "$bed" /bin/sh -ec "
+        chroot "$bed" env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER /bin/sh -ec "
             umask 022
             apt-get update -qq
-            apt-get install -y -qq --no-install-recommends build-essential >/dev/null
-            apt-get build-dep -y -qq --no-install-recommends /build/$2 >/dev/null
+            apt-get install -y --no-install-recommends build-essential
+            apt-get build-dep -y --no-install-recommends /build/$2
             umask $3
             cd /build/$2 && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -j2"
-    ' kestrine-build "$(dirname "$source_dir")" "$name" "$(umask)" >"$log" 2>&1 || {
-        tail -n 60 "$log"
-        echo "The whole log: $log"
-        exit 1
-    }
+    ' kestrine-build "$(dirname "$source_dir")" "$name" "$(umask)"
     exit 0
 fi
 
 rm -rf "$output"
 mkdir -p "$output"
-in_testbed bash -c 'autopkgtest --output-dir "$1/results" --setup-commands "apt-get update -qq" \
-        "$2" "$3" -- chroot "$bed"' kestrine-test "$(realpath "$output")" "$dsc" "$deb" \
-    >"$output/log" 2>&1 || {
-    cat "$output/log"
-    exit 1
-}
+logged "$output/log" in_testbed bash -c 'autopkgtest --output-dir "$1/results" \
+    --setup-commands "apt-get update -qq" "$2" "$3" -- chroot "$bed"' kestrine-test \
+    "$(realpath "$output")" "$dsc" "$deb"
 cat "$output/results/summary"

@@ -9,11 +9,13 @@ set -euo pipefail
 first=$1 second=$2
 shift 2
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-# Where they differ, diffoscope says how; the report of a large binary can run to megabytes:
-# its start says where they part.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/install.sh"
+# Where they differ, diffoscope says how (installed then: it is needed only then); the report
+# of a large binary can run to megabytes: its start says where they part.
 sameBytes() {
     cmp -s "$first/$1" "$second/$1" && return 0
     echo "$1 differs between $first and $second; diffoscope's report:"
+    install_missing diffoscope-minimal >/dev/null
     diffoscope --no-progress --text - "$first/$1" "$second/$1" 2>&1 | head -n 150 || true
     return 1
 }
