@@ -42,21 +42,25 @@ missing_packages() {
     done | sort -u
 }
 
+update_and_install() {
+    apt_update
+    apt_get install -y --no-install-recommends "$@"
+}
+
 install_missing() {
     local missing log
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
-    echo "[$(run_clock)]     installing ${#missing[@]} packages: ${missing[*]}"
+    echo "[$(run_clock)]     installing: ${missing[*]}"
     log="$KESTRINE_RUN/apt-$(. /etc/os-release && echo "${VERSION_CODENAME:-}").log"
-    logged "$log" apt_update
-    logged "$log" apt_get install -y --no-install-recommends "${missing[@]}"
+    logged "$log" update_and_install "${missing[@]}"
 }
 
 fetch_missing() {
     local missing
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
-    echo "[$(run_clock)]     downloading ${#missing[@]} packages to install later"
+    echo "[$(run_clock)]     downloading, to install later: ${missing[*]}"
     apt_update
     apt_get install -y --download-only --no-install-recommends "${missing[@]}"
 }

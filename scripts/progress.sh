@@ -22,7 +22,8 @@ if [ -z "${KESTRINE_RUN:-}" ]; then
     : >"$KESTRINE_RUN/parts"
 fi
 export KESTRINE_RUN KESTRINE_RUN_START
-current_part='' part_began=0
+# Sourced again by a script that this one sources, it keeps the part begun.
+current_part=${current_part:-} part_began=${part_began:-0}
 
 # The time since the run began, as minutes:seconds.
 run_clock() {

@@ -61,7 +61,7 @@ part "$codename: installing what the tests need"
 install_missing "${wanted[@]}"
 
 # Meanwhile, downloads for later: with the cores busy, they cost no time of their own.
-fetch_log="$KESTRINE_RUN/fetch-ahead.log"
+fetch_log="$KESTRINE_RUN/fetch-ahead-$codename.log"
 if [ "$elsewhere" = yes ]; then
     echo "[$(run_clock)]     meanwhile: the Debian 13 root, its packages and Qt's source, in the background; log: $fetch_log"
     (bash "$root/scripts/fetch.sh" &&
@@ -121,7 +121,7 @@ if with linux; then
     (
         umask 0077
         build="$build/again" builder=throwaway TZ=XYZ-14 LC_ALL=C \
-            bash "$root/scripts/package.sh" >/dev/null
+            bash "$root/scripts/package.sh"
     )
     (cd "$build/package" && bash "$root/tests/support/same-bytes.sh" . "$build/again/package" \
         *.deb *.dsc *.tar.xz SHA256SUMS)
@@ -144,7 +144,7 @@ if [ "${parts[*]}" = all ]; then
 fi
 
 if [ "$elsewhere" = yes ]; then
-    part "waiting for the downloads ahead (log: $fetch_log)"
+    part "waiting for the downloads ahead"
     wait_for_downloads
     end_part
     # Debian 13's part, Linux and Windows, in its root, with one install there.
@@ -154,7 +154,7 @@ fi
 
 if with windows; then
     if [ -n "${fetching:-}" ]; then
-        part "waiting for the downloads ahead (log: $fetch_log)"
+        part "waiting for the downloads ahead"
         wait_for_downloads
     fi
     end_part

@@ -21,6 +21,7 @@ build="$root/build-windows"
 
 source "$root/scripts/install.sh"
 source "$root/scripts/packages.sh"
+trap end_part EXIT
 part "Windows: installing what it needs"
 install_missing "${windows_packages[@]}"
 
@@ -63,7 +64,7 @@ on_wine 1280x1024 ctest --test-dir "$build" -j1 --output-on-failure
 
 # The real program on Wine's Windows platform, driven with real input under a window manager,
 # at 100 % and with Wine's screen at 200 %.
-part "Windows: the real program under Wine, at 100 % and 200 %, and its screen reader"
+part "Windows: the real program under Wine, and its screen reader"
 g++ -O2 -o "$build/xprobe" "$root/tests/e2e/xprobe.cpp" -lX11
 for scale in 1 2; do
     on_wine 2560x1440 bash "$wine_tests/at-dpi.sh" $((96 * scale)) bash "$wine_tests/scenario.sh" \
