@@ -34,6 +34,18 @@ archive_sources() {
     fi
 }
 
+# has_source_entries: whether apt can give Debian's source packages of this release (after its
+# lists are fetched). add_source_entries: adds the source archive beside the binary one, for
+# this release, from the mirror this machine's apt sources name; apt's lists are fetched after.
+has_source_entries() {
+    apt-get source --print-uris qt6-base >/dev/null 2>&1
+}
+add_source_entries() {
+    echo "Adding Debian's source archive to apt's sources"
+    archive_sources "$(. /etc/os-release && echo "$VERSION_CODENAME")" deb-src |
+        "${as_root[@]}" tee /etc/apt/sources.list.d/kestrine-sources.list >/dev/null
+}
+
 # minimal_root RELEASE: prints the path of a tarball of a minimal system of RELEASE (mmdebstrap's
 # minbase, without recommends, with the binary archive of archive_sources), made once into the
 # cache and kept. The throwaway roots of the package tests start from it, and so does the

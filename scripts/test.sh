@@ -58,6 +58,12 @@ if with windows && [ "$codename" = trixie ]; then
     wanted+=("${windows_packages[@]}")
 fi
 part "$codename: installing what the tests need"
+if with windows && [ "$codename" = trixie ]; then
+    # Qt for Windows is built from Debian's source package: the source archive's entries go in
+    # before the one update of apt's lists.
+    source "$root/scripts/debian-archive.sh"
+    has_source_entries || add_source_entries
+fi
 install_missing "${wanted[@]}"
 
 # Meanwhile, downloads for later: with the cores busy, they cost no time of their own.

@@ -62,11 +62,9 @@ qt_windows="$cache/qt6-windows-$recipe"
 # name (a root made by debian13.sh has them already).
 qt_source="$cache/qt6-base-source-$qt_version"
 fetch_qt_source() {
-    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-        echo "Adding Debian's source archive to apt's sources"
-        source "$root/scripts/debian-archive.sh"
-        archive_sources "$(. /etc/os-release && echo "$VERSION_CODENAME")" deb-src |
-            "${as_root[@]}" tee /etc/apt/sources.list.d/kestrine-sources.list >/dev/null
+    source "$root/scripts/debian-archive.sh"
+    if ! has_source_entries; then
+        add_source_entries
         apt_get update -qq
     fi
     mkdir -p "$qt_source"
