@@ -201,8 +201,8 @@ def named_files(entry, folder):
     """The files an attribution names, as paths in Qt's source: Files (a list, or one string of
     names separated by blanks) relative to Path, itself relative to the attribution's folder."""
     base = os.path.normpath(os.path.join(folder, entry.get("Path") or "."))
-    names = entry.get("Files") or []
-    names = names.split() if isinstance(names, str) else names
+    files = entry.get("Files") or []
+    names = files.split() if isinstance(files, str) else files
     return base, [os.path.normpath(os.path.join(base, name)) for name in names]
 
 
@@ -286,87 +286,146 @@ def copyright_of(package):
 def write(map_path, qt_install, terms_path, output):
     qt_install = os.path.realpath(qt_install)
     notices = os.path.join(qt_install, "notices")
-    # The program's own objects and libraries are those of its build tree, where the map is.
-    own = os.path.dirname(os.path.realpath(map_path))
     members, objects = linked(map_path)
-    qt_linked = {f"{os.path.relpath(archive, qt_install)}({member})"
-                 for archive, member in members if archive.startswith(qt_install + "/")}
-    qt_linked |= {qt_object_name(os.path.relpath(path, qt_install))
-                  for path in objects if path.startswith(qt_install + "/")}
-    all_objects = qt_objects(notices)
-    compiled = compiled_into(all_objects, qt_linked)
+    attributed = qt_attributed(notices, qt_linked(qt_install, members, objects))
+    runtime = runtime_packages(runtime_files(map_path, qt_install, members, objects))
+    gcc, mingw, others = runtime_parties(runtime)
+    check_parties(gcc, mingw, others, attributed)
+    text = filled_terms(read(terms_path), attributed, gcc, mingw)
+    text += notices_text(notices, attributed, gcc, mingw)
+    with open(output, "w", encoding="utf-8-sig", newline="\r\n") as out:
+        out.write(text)
+
+
+# What the link took in, and whose it is. Each step stops at what it cannot account for.
+
+def qt_linked(qt_install, members, objects):
+    """The names under which members.txt.gz knows the objects of Qt that the link took in."""
+    names = {f"{os.path.relpath(archive, qt_install)}({member})"
+             for archive, member in members if archive.startswith(qt_install + "/")}
+    return names | {qt_object_name(os.path.relpath(path, qt_install))
+                    for path in objects if path.startswith(qt_install + "/")}
+
+
+def qt_attributed(notices, linked_names):
+    """Qt's attributions whose files went into what was linked, as (entry, its texts)."""
+    recorded_objects = qt_objects(notices)
+    compiled = compiled_into(recorded_objects, linked_names)
     sources = set(recorded(notices, "sources.txt.gz"))
-    made = set().union(*all_objects.values())
+    check_generated_from(sources, set().union(*recorded_objects.values()))
+    return [(entry, licence_texts(notices, entry, folder))
+            for entry, folder in qt_attributions(notices, sources, compiled)]
+
+
+def check_generated_from(sources, made):
     for data, generated in GENERATED_FROM.items():
         if data not in sources or generated not in made:
             raise Unresolved(f"Qt no longer generates {generated} from {data}: the list of "
                              "what it generates is out of date")
-    attributions = qt_attributions(notices, sources, compiled)
-    texts = {id(entry): licence_texts(notices, entry, folder) for entry, folder in attributions}
 
-    # The runtime of the compiler and of MinGW-w64: every other file the link took in, by the
-    # Debian package that holds it.
-    runtime = {}
-    for path in sorted({archive for archive, _ in members} | objects):
-        if path.startswith((qt_install + "/", own + "/")):
-            continue
+
+def runtime_files(map_path, qt_install, members, objects):
+    """What else the link took in: the runtime of the compiler and of MinGW-w64. The program's
+    own objects and libraries are those of its build tree, where the map is."""
+    own = os.path.dirname(os.path.realpath(map_path))
+    return sorted(path for path in {archive for archive, _ in members} | objects
+                  if not path.startswith((qt_install + "/", own + "/")))
+
+
+def runtime_packages(paths):
+    """The Debian packages that hold the files, as (package, source, version), each with the
+    names of its files that were linked."""
+    packages = {}
+    for path in paths:
         owner = package_of(path)
         if owner is None:
             raise Unresolved(f"{path}, which the program links, is neither Qt's nor the "
                              "program's own, and no Debian package holds it")
-        runtime.setdefault(owner, []).append(os.path.basename(path))
-    gcc = {o: f for o, f in runtime.items() if o[1].startswith("gcc-")}
-    mingw = {o: f for o, f in runtime.items() if o[1] == "mingw-w64"}
-    others = set(runtime) - set(gcc) - set(mingw)
-    if others or not gcc or not mingw or not attributions:
+        packages.setdefault(owner, []).append(os.path.basename(path))
+    return packages
+
+
+def runtime_parties(packages):
+    """The packages of GCC's runtime, of the MinGW-w64 runtime, and any others."""
+    gcc = {owner: files for owner, files in packages.items() if owner[1].startswith("gcc-")}
+    mingw = {owner: files for owner, files in packages.items() if owner[1] == "mingw-w64"}
+    return gcc, mingw, set(packages) - set(gcc) - set(mingw)
+
+
+def check_parties(gcc, mingw, others, attributed):
+    """The licence's text names Qt and both runtimes, and nobody else."""
+    if others or not gcc or not mingw or not attributed:
         raise Unresolved(f"unexpected parts linked: {sorted(others)}, gcc {sorted(gcc)}, "
-                         f"mingw {sorted(mingw)}, {len(attributions)} Qt attributions")
+                         f"mingw {sorted(mingw)}, {len(attributed)} Qt attributions")
 
-    def sources(parts):
-        return ", ".join(sorted({f"{source} {version}" for _, source, version in parts}))
 
-    terms = read(terms_path)
-    terms = terms.replace("@GCC_SOURCE@", sources(gcc)).replace("@MINGW_SOURCE@", sources(mingw))
+# The text, once everything in it is accounted for.
+
+def filled_terms(terms, attributed, gcc, mingw):
+    """The program's terms, with the runtimes' source packages and Qt's parts filled in."""
+    filled = terms.replace("@GCC_SOURCE@", source_packages(gcc))
+    filled = filled.replace("@MINGW_SOURCE@", source_packages(mingw))
+    return filled.replace("@QT_PARTS@\n", qt_parts_list(attributed))
+
+
+def source_packages(packages):
+    return ", ".join(sorted({f"{source} {version}" for _, source, version in packages}))
+
+
+def qt_parts_list(attributed):
+    return "".join(fill(f"{entry['Name']} ({licence_of(entry)})",
+                        initial_indent="  - ", subsequent_indent="    ") + "\n"
+                   for entry, _ in attributed)
+
+
+def fill(text, **indents):
     # Wrapped as the rest of the text, at 72 columns, which the installer's page shows whole.
-    summary = "".join(
-        textwrap.fill(f"{entry['Name']} ({entry.get('License', entry.get('LicenseId'))})",
-                      72, initial_indent="  - ", subsequent_indent="    ",
-                      break_on_hyphens=False) + "\n"
-        for entry, _ in attributions)
-    terms = terms.replace("@QT_PARTS@\n", summary)
+    return textwrap.fill(text, 72, break_on_hyphens=False, **indents)
 
-    text = terms + heading("GNU General Public License, version 3") + read(GPL3)
-    text += heading("Qt") + (
+
+def licence_of(entry):
+    return entry.get("License", entry.get("LicenseId"))
+
+
+def notices_text(notices, attributed, gcc, mingw):
+    return (heading("GNU General Public License, version 3") + read(GPL3)
+            + qt_section(notices, attributed)
+            + runtime_section("GCC's runtime libraries", gcc)
+            + runtime_section("The MinGW-w64 runtime", mingw))
+
+
+def qt_section(notices, attributed):
+    text = heading("Qt") + (
         "Qt is Copyright (C) The Qt Company Ltd. and other contributors, and is used\n"
         "under the GNU Lesser General Public License version 3, which follows.\n"
         "The parts of others that Qt compiles in follow it, each with its notice\n"
         "and licence, as Qt's own attribution files give them.\n")
     text += heading("GNU Lesser General Public License, version 3", "-")
     text += read(os.path.join(notices, "LICENSES", "LGPL-3.0-only.txt"))
-    for entry, folder in attributions:
-        text += heading(f"{entry['Name']} (in Qt)", "-")
-        copyright_lines = as_list(entry.get("Copyright"))
-        text += "".join(line.rstrip() + "\n" for line in copyright_lines)
-        text += f"License: {entry.get('License', entry.get('LicenseId'))}\n\n"
-        text += "".join(body + "\n" for body in texts[id(entry)])
-    for title, parts in (("GCC's runtime libraries", gcc), ("The MinGW-w64 runtime", mingw)):
-        text += heading(title)
-        for source in sorted({(source, version) for _, source, version in parts}):
-            packages = sorted(package for package, *built in parts if tuple(built) == source)
-            files = sorted(f for owner, names in parts.items() if owner[1:] == source for f in names)
-            text += textwrap.fill(
-                f"Linked in from Debian's {' and '.join(packages)}, built from the source "
-                f"package {source[0]} {source[1]}: {', '.join(files)}. The packages' "
-                "copyright file follows in full.", 72, break_on_hyphens=False) + "\n\n"
-            copyrights = []
-            for package in packages:
-                copyright_text = copyright_of(package)
-                if copyright_text not in copyrights:
-                    copyrights.append(copyright_text)
-            text += "\n".join(copyrights)
+    return text + "".join(attribution_section(entry, texts) for entry, texts in attributed)
 
-    with open(output, "w", encoding="utf-8-sig", newline="\r\n") as out:
-        out.write(text)
+
+def attribution_section(entry, texts):
+    return (heading(f"{entry['Name']} (in Qt)", "-")
+            + "".join(line.rstrip() + "\n" for line in as_list(entry.get("Copyright")))
+            + f"License: {licence_of(entry)}\n\n"
+            + "".join(text + "\n" for text in texts))
+
+
+def runtime_section(title, packages):
+    """For each source package the runtime was built from: what was linked from which of its
+    binary packages, then their copyright files, each once."""
+    text = heading(title)
+    for built_from in sorted({(source, version) for _, source, version in packages}):
+        held = {package: files for (package, source, version), files in packages.items()
+                if (source, version) == built_from}
+        text += fill(
+            f"Linked in from Debian's {' and '.join(sorted(held))}, built from the source "
+            f"package {built_from[0]} {built_from[1]}: "
+            f"{', '.join(sorted(f for files in held.values() for f in files))}. The packages' "
+            "copyright file follows in full.") + "\n\n"
+        text += "\n".join(dict.fromkeys(copyright_of(package) for package in sorted(held)))
+    return text
 
 
 if __name__ == "__main__":
