@@ -24,6 +24,7 @@
         line ends. Whatever it cannot account for stops it with an error that names it: a
         licence that does not say it all would be worse than none.
 """
+import argparse
 import glob
 import gzip
 import json
@@ -428,13 +429,34 @@ def runtime_section(title, packages):
     return text
 
 
-if __name__ == "__main__":
-    commands = {("record-notices", 4): record_notices, ("record-members", 5): record_members,
-                ("write", 6): write}
-    command = commands.get((sys.argv[1] if len(sys.argv) > 1 else "", len(sys.argv)))
-    if command is None:
-        sys.exit(__doc__)
+# The command line is read from the module's docstring, which stays its one reference: each
+# command's line there gives its name and its arguments, the lines under it its description.
+COMMANDS = {"record-notices": record_notices, "record-members": record_members, "write": write}
+
+
+def command_line():
+    formatter = argparse.RawDescriptionHelpFormatter
+    _, *usages = re.split(r"^    notices\.py ", __doc__, flags=re.MULTILINE)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=formatter)
+    commands = parser.add_subparsers(metavar="COMMAND", required=True)
+    for usage in usages:
+        synopsis, description = usage.split("\n", 1)
+        name, *operands = synopsis.split()
+        command = commands.add_parser(name, description=textwrap.dedent(description).strip(),
+                                      formatter_class=formatter)
+        for operand in operands:
+            command.add_argument(operand)
+        command.set_defaults(run=COMMANDS[name], operands=operands)
+    return parser
+
+
+def main():
+    arguments = command_line().parse_args()
     try:
-        command(*sys.argv[2:])
+        arguments.run(*(getattr(arguments, operand) for operand in arguments.operands))
     except Unresolved as error:
         sys.exit(f"notices: {error}")
+
+
+if __name__ == "__main__":
+    main()

@@ -10,6 +10,7 @@ import gzip
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -157,6 +158,43 @@ class Notices(unittest.TestCase):
                 with self.assertRaises(notices.Unresolved) as stopped:
                     self.write()
                 self.assertIn(named, str(stopped.exception))
+
+
+class CommandLine(unittest.TestCase):
+    """The commands as scripts/windows-qt.sh and scripts/windows-package.sh call them, which
+    only run deep into a Windows build: the command line is read from the docstring, so an edit
+    there must not change them unnoticed."""
+
+    def run_notices(self, *arguments):
+        return subprocess.run([sys.executable, NOTICES_PY, *arguments],
+                              capture_output=True, text=True)
+
+    def test_each_command_takes_exactly_its_operands(self):
+        commands = {"record-notices": ["QT_SOURCE", "QT_INSTALL"],
+                    "record-members": ["QT_SOURCE", "QT_BUILD", "QT_INSTALL"],
+                    "write": ["MAP", "QT_INSTALL", "TERMS", "OUTPUT"]}
+        for command, operands in commands.items():
+            usage = f"usage: notices.py {command} [-h] {' '.join(operands)}"
+            with self.subTest(command):
+                self.assertIn(usage, self.run_notices(command, "--help").stdout)
+                for wrong in (operands[:-1], operands + ["more"]):
+                    ran = self.run_notices(command, *wrong)
+                    self.assertEqual((ran.returncode, ran.stdout), (2, ""))
+                    self.assertIn("usage: notices.py", ran.stderr)
+        ran = self.run_notices("record-everything", "a", "b")
+        self.assertEqual(ran.returncode, 2)
+        self.assertIn("invalid choice", ran.stderr)
+
+    def test_operands_reach_the_command_in_their_order(self):
+        top = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, top)
+        source, install = os.path.join(top, "source"), os.path.join(top, "install")
+        os.makedirs(os.path.join(source, "src"))
+        open(os.path.join(source, "src", "a.c"), "w").close()
+        ran = self.run_notices("record-notices", source, install)
+        self.assertEqual(ran.returncode, 0, ran.stderr)
+        with gzip.open(os.path.join(install, "notices", "sources.txt.gz"), "rt") as listed:
+            self.assertEqual(listed.read(), "src/a.c\n")
 
 
 if __name__ == "__main__":
