@@ -18,31 +18,7 @@ log=$work/program.log
 
 # The client area painted: the window's teal background on most of it.
 painted() { [ "$("$xprobe" pixels "$1" 004040)" -gt $(($(px 553) * $(px 216) / 2)) ]; }
-# The program's menu open on the screen, if any: a window of the program that the window
-# manager leaves alone (override-redirect), as menus are. (Its window type is no help: Qt
-# names a menu a menu when it first opens, and a normal window when it opens again.)
-openMenu() {
-    local w
-    for w in $(xdotool search --onlyvisible --class orvenal-kestrine 2>/dev/null); do
-        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
-            echo "$w"
-            return 0
-        fi
-    done
-    return 1
-}
-menuShown() { openMenu >/dev/null; }
-# An item of the open menu is highlighted, as the item under the pointer is (in the style's
-# highlight colour).
-itemHighlighted() {
-    local menu
-    menu=$(openMenu) && [ "$("$xprobe" pixels "$menu" 308cc6)" -gt $(($(px 20) * $(px 10))) ]
-}
-# Every event sent to the program so far has been handled (twice answered, so that what the
-# first answer's turn of the event loop posted has been handled as well).
-settled() { timeout 10 "$xprobe" ping "$1" && timeout 10 "$xprobe" ping "$1"; }
 showsYellow() { [ "$(yellowPixels "$1")" -gt 20 ]; }
-windowManagerRuns() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 if [ "$scale" != 1 ]; then
     echo "Xft.dpi: $((96 * scale))" | xrdb -merge
@@ -83,15 +59,7 @@ openSupport() {
     # A menu opened before the main window has the focus back (as the window manager hands it
     # over when the support window closes) would close again when the focus arrives.
     waitFor 10 isActive "$main" || fail "the main window does not have the focus"
-    settled "$main" || fail "the program does not answer"
-    xdotool mousemove --window "$main" "$(px 84)" "$(px 9)" click 1
-    waitFor 10 menuShown || fail "clicking Help opened no menu"
-    # As a user does: onto About, and a click once it shows under the pointer.
-    xdotool mousemove --window "$main" "$(px 110)" "$(px 33)"
-    waitFor 10 itemHighlighted || fail "About is not highlighted under the pointer"
-    xdotool click 1
-    waitFor 10 hasWindow 'Technical Support' || fail "Help, About opened nothing"
-    support=$(windowNamed 'Technical Support')
+    chooseAbout
     waitFor 10 placedAsDesigned ||
         fail "the support window is not out of the taskbar with its frame centred on" \
             "$(xdotool getdisplaygeometry | tr ' ' x): $view"

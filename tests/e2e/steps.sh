@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash
 # What the end-to-end scripts share, sourced by them: reporting steps and failing with what the
-# program printed (checks.sh), waiting for a condition, and finding windows as a user sees them.
-# A script sets pid (the program's process) and may set log (where the program writes).
+# program printed (checks.sh), waiting for a condition, finding windows as a user sees them, and
+# choosing Help, About as a user does. A script sets pid (the program's process) and may set log
+# (where the program writes); the menu's and the window manager's helpers need xprobe and scale.
 e2e="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 pid=
 log=
@@ -66,4 +68,43 @@ moveAway() {
     # Far enough for any frame: the window manager keeps it on the screen.
     xdotool windowmove "$support" "$screenWidth" "$screenHeight"
     waitFor 10 inTheCorner || fail "the support window did not move: $view"
+}
+
+windowManagerRuns() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Every event sent to the program so far has been handled (twice answered, so that what the
+# first answer's turn of the event loop posted has been handled as well).
+settled() { timeout 10 "$xprobe" ping "$1" && timeout 10 "$xprobe" ping "$1"; }
+# The program's menu open on the screen, if any: a window of the program that the window
+# manager leaves alone (override-redirect), as menus are. (Its window type is no help: Qt
+# names a menu a menu when it first opens, and a normal window when it opens again.)
+openMenu() {
+    local w
+    for w in $(xdotool search --onlyvisible --class orvenal-kestrine 2>/dev/null); do
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+menuShown() { openMenu >/dev/null; }
+# An item of the open menu is highlighted, as the item under the pointer is (in the style's
+# highlight colour).
+itemHighlighted() {
+    local menu
+    menu=$(openMenu) && [ "$("$xprobe" pixels "$menu" 308cc6)" -gt $(($(px 20) * $(px 10))) ]
+}
+# Help, About, with the mouse, on the main window (main) once the program has handled all it was
+# sent: the menu bar's second menu, then its only item, clicked once it shows under the pointer.
+# Leaves the support window in support.
+support=
+chooseAbout() {
+    settled "$main" || fail "the program does not answer"
+    xdotool mousemove --window "$main" "$(px 84)" "$(px 9)" click 1
+    waitFor 10 menuShown || fail "clicking Help opened no menu"
+    xdotool mousemove --window "$main" "$(px 110)" "$(px 33)"
+    waitFor 10 itemHighlighted || fail "About is not highlighted under the pointer"
+    xdotool click 1
+    waitFor 10 hasWindow 'Technical Support' || fail "Help, About opened nothing"
+    support=$(windowNamed 'Technical Support')
 }

@@ -4,6 +4,9 @@
 // A user's view of a window on a real X server, for the end-to-end test:
 //   xprobe pixels WINDOW RRGGBB   how many pixels of the window show about that colour
 //   xprobe close WINDOW           asks the window to close, as its frame's close button does
+//                                 (WM_DELETE_WINDOW, sent by the window manager)
+//   xprobe wm-close WINDOW        asks the window manager to close the window, as a taskbar or
+//                                 a session manager does (_NET_CLOSE_WINDOW)
 //   xprobe dump WINDOW FILE       writes what the window shows to FILE, as a binary PPM image
 //   xprobe ping WINDOW            succeeds once the window's program answers a window
 //                                 manager's ping: its event loop has handled all before it
@@ -82,6 +85,21 @@ void askToClose(Display* display, Window window) {
     XFlush(display);
 }
 
+// The window manager closes the window the way its frame's button does: it sends the window
+// WM_DELETE_WINDOW.
+void askWindowManagerToClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // on behalf of the user, as a pager or taskbar asks
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
 // _NET_WM_PING: the program answers by sending the message back to the root window, from its
 // event loop, after everything that reached it before the ping.
 bool ping(Display* display, Window window) {
@@ -117,7 +135,8 @@ bool ping(Display* display, Window window) {
 int main(int argc, char* argv[]) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: xprobe pixels WINDOW RRGGBB | close WINDOW | dump WINDOW FILE | "
+                     "usage: xprobe pixels WINDOW RRGGBB | close WINDOW | wm-close WINDOW | "
+                     "dump WINDOW FILE | "
                      "ping WINDOW\n");
         return 2;
     }
@@ -133,6 +152,8 @@ int main(int argc, char* argv[]) {
         std::printf("%d\n", countPixels(display, window, std::strtoul(argv[3], nullptr, 16)));
     } else if (command == "close") {
         askToClose(display, window);
+    } else if (command == "wm-close") {
+        askWindowManagerToClose(display, window);
     } else if (command == "ping") {
         status = ping(display, window) ? 0 : 1;
     } else if (command == "dump" && argc == 4) {
