@@ -93,7 +93,10 @@ wait_for_downloads() {
 
 if with linux; then
     # The benchmarks are built with the rest, not run: no change can break the bench unseen.
-    cmake_options=(-DKESTRINE_BENCH=ON "${compiler_cache[@]}")
+    # Testing on, whatever an earlier configure of the same tree (run.sh's) left in its cache,
+    # and every test's tools required: a suite that left a test out would pass without it.
+    cmake_options=(-DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON -DKESTRINE_BENCH=ON
+        "${compiler_cache[@]}")
     if [ "${parts[*]}" != all ]; then
         # A tree of its own for each Debian release, as each has its own Qt.
         build="$root/build-$codename"
@@ -110,7 +113,7 @@ if with linux; then
     fi
 
     part "$codename: the suite"
-    ctest --test-dir "$build" -j2 --output-on-failure
+    ctest --test-dir "$build" -j2 --output-on-failure --no-tests=error
 
     # The Debian packages, made by Debian's tools as a user makes them, and checked: lintian,
     # hardening, and the package's own test in a throwaway root.
@@ -138,13 +141,15 @@ if [ "${parts[*]}" = all ]; then
     # The dice logic must build and pass without Qt: build it once more with the windows left
     # out, where no Qt header is on the include path and no Qt library is linked.
     part "$codename: the dice logic without Qt"
-    cmake --preset logic-only -S "$root" "${compiler_cache[@]}" >/dev/null
+    cmake --preset logic-only -S "$root" -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
+        "${compiler_cache[@]}" >/dev/null
     cmake --build --preset logic-only
     ctest --preset logic-only
 
     # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
     part "$codename: the suite with sanitizers"
-    cmake --preset sanitizers "${compiler_cache[@]}" >/dev/null
+    cmake --preset sanitizers -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
+        "${compiler_cache[@]}" >/dev/null
     cmake --build --preset sanitizers
     ctest --preset sanitizers
 fi

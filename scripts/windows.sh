@@ -55,12 +55,13 @@ fi
 # loads ours. The plugins (the Windows platform above all) are linked into each program: Debian's
 # Qt leaves them out unless asked, which suits its shared Qt, not a static one.
 part "Windows: building the program and its tests"
-cmake --preset windows-cross -B "$build" -DKESTRINE_BENCH=ON "${compiler_cache[@]}" >/dev/null
+cmake --preset windows-cross -B "$build" -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
+    -DKESTRINE_BENCH=ON "${compiler_cache[@]}" >/dev/null
 cmake --build "$build" -j2
 
 # The tests under Wine, one at a time (some set Wine's screen scale).
 part "Windows: the suite under Wine"
-on_wine 1280x1024 ctest --test-dir "$build" -j1 --output-on-failure
+on_wine 1280x1024 ctest --test-dir "$build" -j1 --output-on-failure --no-tests=error
 
 # The real program on Wine's Windows platform, driven with real input under a window manager,
 # at 100 % and with Wine's screen at 200 %.
@@ -101,5 +102,6 @@ rm -rf "$again"
 )
 bash "$root/tests/support/same-bytes.sh" "$build" "$again/build" release/orvenal-kestrine.exe \
     package/orvenal-kestrine.exe "orvenal-kestrine-$version-setup.exe" \
-    "orvenal-kestrine-$version-windows.zip" "orvenal-kestrine-$version-source.tar.gz" SHA256SUMS
+    "orvenal-kestrine-$version-windows.zip" "orvenal-kestrine-$version-source.tar.gz" \
+    "orvenal-kestrine-$version-windows.buildinfo" SHA256SUMS
 rm -rf "$again"
