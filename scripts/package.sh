@@ -50,6 +50,19 @@ if [ -n "$tree" ]; then
 else
     tar -C "$root" -c debian | tar -x -C "$unpacked"
 fi
+# The policy version the packaging meets, as the release it is built for names it: the newest
+# that release's lintian knows (debian/control states Debian 12's). Each release's packages are
+# made on that release, so the one source serves both.
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+case "$release" in
+bookworm) standards=4.6.2 ;;
+trixie) standards=4.7.2 ;;
+*)
+    echo "package: no Standards-Version is known for Debian $release; add it here" >&2
+    exit 2
+    ;;
+esac
+sed -i "s/^Standards-Version: .*/Standards-Version: $standards/" "$unpacked/debian/control"
 
 # The time the packages carry is the changelog's, as dpkg-buildpackage takes it.
 if [ "${builder:-here}" = throwaway ]; then
@@ -73,8 +86,8 @@ else
 fi
 rm -rf "$unpacked"
 # What anyone who builds the same commit on the same release gets, file by file: the binary
-# package, and the source package with its upstream archive. The .changes and .buildinfo
-# record when and where this build ran, so they are not among them.
-(cd "$out" && write_sums "$(. /etc/os-release && echo "$VERSION_CODENAME")" \
-    *.deb *.dsc *.tar.xz)
+# package, and the source package with its upstream archive; then the .buildinfo, which records
+# what this build ran with (and when, and where: no other build gives its bytes), for a later
+# build to compare its toolchain with. The .changes only lists the others.
+(cd "$out" && write_sums "$release" *.deb *.dsc *.tar.xz -- *.buildinfo)
 ls "$out"/*.dsc "$out"/*.changes "$out"/*.deb "$out/SHA256SUMS"

@@ -16,18 +16,23 @@ source "$here/../support/checks.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$here/../../scripts/packages.sh"
+source "$here/../../scripts/project.sh"
 install_missing "${debian_packages[@]}"
+version=$(program_version "$here/../..") || exit 1
+year=$(copyright_year "$here/../..") || exit 1
 
 changes=$(ls "$directory"/orvenal-kestrine_*.changes)
 deb=$(ls "$directory"/orvenal-kestrine_*.deb)
 dsc=$(ls "$directory"/orvenal-kestrine_*.dsc)
 check "the .changes names the source package and the binary package" \
     grep -qE "^Architecture: source( .*)? amd64" "$changes"
-# Every finding of every level, pedantic ones included, is fixed or overridden with a reason in
-# debian/*lintian-overrides; what lintian says is shown whole.
+# Every finding of every level that lintian has, info, pedantic and experimental ones
+# included, is fixed or overridden with a reason in debian/*lintian-overrides, and lintian fails
+# on any it shows: an override that no longer applies among them (unused-override, an info
+# tag). What lintian says is shown whole.
 lintianClean() {
-    lintian --info --pedantic --display-experimental --fail-on error,warning,info,pedantic \
-        "$changes" | tee "$directory/lintian.txt"
+    lintian --display-info --pedantic --display-experimental \
+        --fail-on error,warning,info,pedantic,experimental "$changes" | tee "$directory/lintian.txt"
 }
 echo "[$(run_clock)]     lintian, on the source and binary packages"
 check "lintian finds nothing in the source and binary packages, pedantic and experimental included" \
@@ -67,6 +72,14 @@ done
 #   fortified.
 dpkg-deb -x "$deb" "$scratch/root"
 program="$scratch/root/usr/games/orvenal-kestrine"
+
+# The packaging states the program's version and year by hand: the package must carry the ones
+# CMakeLists.txt gives (a copyright of several years ends with this one: 2026-2027).
+check "the package's version is the program's, $version, with a Debian revision" \
+    eval '[[ "$(dpkg-deb -f "$deb" Version)" == "$version"-* ]]'
+check "the package's copyright file gives the program's copyright year, $year" \
+    grep -qE "^Copyright: ([0-9]{4}-)?$year Orvenal Technology Services$" \
+    "$scratch/root/usr/share/doc/orvenal-kestrine/copyright"
 echo 'int main(void) { return 0; }' >"$scratch/probe.c"
 without=(--nofortify)
 marks() { # FLAG MARK OPTION: leaves the check out unless a trivial program can carry the mark
@@ -89,7 +102,16 @@ fortifiedOrUnknowable() {
     grep -q 'Fortify Source functions: yes' <<<"$report" && return 0
     unprotected=$(sed -n 's/^\tunprotected: //p' <<<"$report" | sort | tr '\n' ' ')
     [ "$unprotected" = "memcpy memmove " ] || { echo "$report"; return 1; }
-    ! grep -E '(c\+\+|g\+\+) .* -c ' "$directory/build.log" | grep -v -- '-D_FORTIFY_SOURCE=[23]'
+    compiledFortified "$directory/build.log"
+}
+# Every compilation in the build log asks for _FORTIFY_SOURCE, and there is at least one: a log
+# without any compile line would show nothing unfortified.
+compiledFortified() {
+    local compiles unfortified
+    compiles=$(grep -cE '(c\+\+|g\+\+) .* -c ' "$1")
+    unfortified=$(grep -E '(c\+\+|g\+\+) .* -c ' "$1" | grep -v -c -- '-D_FORTIFY_SOURCE=[23]')
+    echo "$compiles compilations in the build log, $unfortified of them without _FORTIFY_SOURCE"
+    [ "$compiles" -gt 0 ] && [ "$unfortified" -eq 0 ]
 }
 check "hardening-check: fortified wherever a size is known, every file built with _FORTIFY_SOURCE" \
     fortifiedOrUnknowable
