@@ -9,8 +9,8 @@
 #   apt_update             apt-get update, once a run on each system: a run's later steps find
 #                          the lists that its first step fetched
 #   install_missing PACKAGE...   installs those of the packages that are not installed yet
-#   fetch_missing PACKAGE...     downloads those into apt's cache, installing nothing: what a
-#                                later step installs is then on the disk already
+#   fetch_missing PACKAGE...     downloads those ahead, installing nothing: what a later step
+#                                installs is then on the disk already
 # install_missing shows its progress and keeps apt's whole output in a log of the run
 # (progress.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/progress.sh"
@@ -44,6 +44,7 @@ missing_packages() {
 
 update_and_install() {
     apt_update
+    take_ahead
     apt_get install -y --no-install-recommends "$@"
 }
 
@@ -56,11 +57,24 @@ install_missing() {
     logged "$log" update_and_install "${missing[@]}"
 }
 
+# Downloads ahead go to a folder of their own beside apt's cache: a download still running then
+# holds no lock that an install, a build or a testbed needs. An install first links in what
+# they brought (apt checks each file against the archive's index before it uses it).
+ahead_packages=/var/cache/apt/kestrine-ahead
 fetch_missing() {
     local missing
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     echo "[$(run_clock)]     downloading, to install later: ${missing[*]}"
     apt_update
-    apt_get install -y --download-only --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" mkdir -p "$ahead_packages/partial"
+    apt_get install -y --download-only --no-install-recommends \
+        -o Dir::Cache::archives="$ahead_packages/" "${missing[@]}"
+}
+take_ahead() {
+    [ -d "$ahead_packages" ] || return 0
+    "${as_root[@]}" find "$ahead_packages" -maxdepth 1 -name '*.deb' \
+        -exec cp --link --no-clobber -t /var/cache/apt/archives {} + 2>/dev/null ||
+        "${as_root[@]}" find "$ahead_packages" -maxdepth 1 -name '*.deb' \
+            -exec cp --no-clobber -t /var/cache/apt/archives {} +
 }

@@ -10,8 +10,8 @@
 #                                        installed but build-essential and its Build-Depends;
 #                                        the packages land beside SOURCE_DIR, the log in LOG
 # The minimal system is the one kept in the cache for this release (minimal_root in
-# debian-archive.sh); apt's downloads go to this system's own cache, whose packages it takes
-# first, so that what this system installed is not downloaded again.
+# debian-archive.sh); apt's downloads are kept for the next testbed, and what this system has
+# downloaded is taken first, so that it is not downloaded again.
 set -euo pipefail
 mode=$1
 shift
@@ -30,8 +30,17 @@ install_missing autopkgtest mmdebstrap
 
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 base=$(minimal_root "$release")
-packages=$(apt-config shell archives Dir::Cache::archives/d | sed -n "s/^archives='\(.*\)'$/\1/p")
-packages=${packages:-/var/cache/apt/archives}
+# The testbeds' apt keeps its downloads in a folder of its own beside this system's, from one
+# testbed to the next, and takes first what this system has downloaded: linked in, never
+# shared, so that nothing this system's apt does meanwhile (a download ahead) holds its lock.
+system_packages=$(apt-config shell archives Dir::Cache::archives/d | sed -n "s/^archives='\(.*\)'$/\1/p")
+system_packages=${system_packages:-/var/cache/apt/archives}
+packages="$(dirname "$system_packages")/kestrine-testbeds"
+"${as_root[@]}" mkdir -p "$packages/partial"
+"${as_root[@]}" find "$system_packages" -maxdepth 1 -name '*.deb' \
+    -exec cp --link --no-clobber -t "$packages" {} + 2>/dev/null ||
+    "${as_root[@]}" find "$system_packages" -maxdepth 1 -name '*.deb' \
+        -exec cp --no-clobber -t "$packages" {} +
 
 # A mount namespace of its own, so that the testbed's mounts go with it, and a process
 # namespace, so that nothing started in it outlives it. Its mounts are kept from the system's
@@ -39,8 +48,8 @@ packages=${packages:-/var/cache/apt/archives}
 # where / is no mount point that could be made private.
 propagation=private
 mountpoint -q / || propagation=unchanged
-# in_testbed COMMAND...: COMMAND on this machine with the testbed in $bed, mounted, with this
-# system's apt download cache as its own.
+# in_testbed COMMAND...: COMMAND on this machine with the testbed in $bed, mounted, with the
+# testbeds' apt download cache as its own (one testbed at a time uses it).
 in_testbed() {
     # shellcheck disable=SC2016
     "${as_root[@]}" unshare --mount --propagation "$propagation" --pid --fork -- bash -c '
@@ -66,6 +75,7 @@ in_testbed() {
         mount --rbind /dev "$bed/dev"
         mount -t proc proc "$bed/proc"
         mount -t tmpfs tmpfs "$bed/tmp"
+        exec 9>"$packages/.in-use" && flock 9
         mount --bind "$packages" "$bed/var/cache/apt/archives"
         cp /etc/resolv.conf "$bed/etc/resolv.conf"
         "$@"
