@@ -47,3 +47,10 @@ windows_packages=(
     binutils-mingw-w64-x86-64         #   (its symbols),
     git                               #   and that building them again gives the same bytes
 )
+# What the Windows packages' bytes depend on, recorded with them by version (windows-package.sh):
+# the cross compiler with its runtime and binutils, Qt's host tools, and what builds and packs.
+windows_build_packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime
+    gcc-mingw-w64-base binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-common
+    qt6-base-dev qt6-base-dev-tools cmake ninja-build nsis zip git
+)

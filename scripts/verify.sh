@@ -58,5 +58,36 @@ else
     out="$clone/build-windows"
     bash "$clone/scripts/windows-package.sh"
 fi
+# The files, then what each build ran with: the records SHA256SUMS names (a .buildinfo), the
+# ones beside it against the new build's, by package and version. A record always differs
+# (it names when the build ran), so only what it says of the toolchain is compared.
+files() { sed '/^# what they were built with:$/,$d' "$sums"; }
+records() { sed -n '/^# what they were built with:$/,$p' "$sums" | grep -v '^#' || true; }
+# The packages a record names, "NAME VERSION" a line, sorted.
+toolchain() {
+    sed -n -e 's/^ \([^ ]*\) (= \([^)]*\)),\{0,1\}$/\1 \2/p' \
+        -e 's/^Qt-Source: \([^ ]*\) (= \([^)]*\))$/\1(source) \2/p' "$1" | sort
+}
 echo "The files of $1 against the ones built again:"
-(cd "$out" && sha256sum --check "$sums")
+status=0
+(cd "$out" && sha256sum --check <(files)) || status=1
+while read -r _ record; do
+    [ -n "$record" ] || continue
+    if ! (cd "$(dirname "$sums")" && sha256sum --check --quiet <(records | grep -F "  $record")); then
+        echo "verify: $record, which says what these were built with, is not beside $1 as it was" >&2
+        status=1
+        continue
+    fi
+    then_=$(toolchain "$(dirname "$sums")/$record") now=$(toolchain "$out/$record")
+    if [ "$then_" = "$now" ]; then
+        echo "Built with the same toolchain as then ($(wc -l <<<"$now") packages, $record)."
+    else
+        echo "Built with another toolchain than then ($record); what differs, then and now:"
+        join -a 1 -a 2 -e '(none)' -o 0,1.2,2.2 <(echo "$then_") <(echo "$now") |
+            awk '$2 != $3 { printf "  %s: %s, now %s\n", $1, $2, $3 }'
+    fi
+done < <(records)
+if [ "$status" -ne 0 ]; then
+    echo "verify: the files built again differ from those of $1 (the toolchain above says whether it changed)" >&2
+fi
+exit "$status"

@@ -28,20 +28,27 @@ source "$root/scripts/packages.sh"
 install_missing "${windows_packages[@]}"
 source "$root/scripts/windows-qt.sh" # sets qt_windows and qt_version
 source "$root/scripts/tree.sh"       # sets tree and commit_date
-if [ -z "$tree" ]; then
-    echo "windows-package: $root is not a git clone; the packages' source archive is made from one" >&2
-    exit 2
-fi
-export SOURCE_DATE_EPOCH="$commit_date" KESTRINE_QT_WINDOWS="$qt_windows"
-version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-year=$(sed -n 's/^set(KESTRINE_COPYRIGHT_YEAR \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
+source "$root/scripts/project.sh"
+version=$(program_version "$root")
+year=$(copyright_year "$root")
+# Outside a clone (this source archive, unpacked) the source's time is the one the archive gives
+# its files, the commit's.
+source_date=${commit_date:-$(stat -c %Y "$root/CMakeLists.txt")}
+export SOURCE_DATE_EPOCH="$source_date" KESTRINE_QT_WINDOWS="$qt_windows"
 
 cd "$build"
-rm -f orvenal-kestrine-*-source.tar.gz qt6-base_* SHA256SUMS
-# git stores the commit's time in the archive.
+rm -f orvenal-kestrine-*-source.tar.gz orvenal-kestrine-*.buildinfo qt6-base_* SHA256SUMS
 source_archive="orvenal-kestrine-$version-source.tar.gz"
-"${git_here[@]}" archive --format=tar.gz --prefix="orvenal-kestrine-$version/" \
-    -o "$build/$source_archive" "$tree"
+if [ -n "$tree" ]; then
+    # git stores the commit's time in the archive.
+    "${git_here[@]}" archive --format=tar.gz --prefix="orvenal-kestrine-$version/" \
+        -o "$build/$source_archive" "$tree"
+else
+    # The folder as it stands, without its build trees, in a fixed order, times and owners.
+    tar -C "$root" --exclude='./build*' --sort=name --owner=0 --group=0 --numeric-owner \
+        --mode=go-w --mtime="@$source_date" --transform="s,^\.,orvenal-kestrine-$version," \
+        -c . | gzip -n -9 >"$build/$source_archive"
+fi
 rm -rf "$build/source" "$build/release"
 mkdir -p "$build/source"
 tar -xzf "$source_archive" -C "$build/source"
@@ -80,5 +87,18 @@ zip="orvenal-kestrine-$version-windows.zip"
 rm -f "$zip"
 (cd "$package" && TZ=UTC zip -q -X -9 "$build/$zip" orvenal-kestrine.exe LICENSE.txt)
 rm -rf "$build/source"
-write_sums trixie "$installer" "$zip" "$source_archive" qt6-base_*
+# What the packages were built with, by Debian package and version, for a later build to
+# compare its own with: the cross compiler, its runtime and binutils, the tools that packed them,
+# and the source package of the Qt linked in. It holds no time and no path: two builds on the
+# same system give the same bytes.
+buildinfo="orvenal-kestrine-$version-windows.buildinfo"
+{
+    echo "Source: orvenal-kestrine"
+    echo "Version: $version"
+    echo "Build-Origin: Debian trixie"
+    echo "Installed-Build-Depends:"
+    dpkg-query -W -f=' ${Package} (= ${Version}),\n' "${windows_build_packages[@]}" | sed '$s/,$//'
+    echo "Qt-Source: qt6-base (= $qt_version)"
+} >"$buildinfo"
+write_sums trixie "$installer" "$zip" "$source_archive" qt6-base_* -- "$buildinfo"
 echo "Made $build/$installer and $build/$zip, with their source and SHA256SUMS beside them"

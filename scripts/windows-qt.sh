@@ -13,15 +13,27 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
-# The version of Debian's source package: a binary-only upload (+bN) has none of its own. Before
-# qt6-base-dev is installed, the version apt would install.
-qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)
+# The version of Debian's source package of Qt that the archive offers now (a binary-only
+# upload, +bN, has none of its own): the source fetched and built is the archive's, and Qt's host
+# tools (moc, rcc) must be of the same version, so they are brought up to it if older.
+qt_candidate=$(apt-cache policy qt6-base-dev | sed -n 's/^ *Candidate: //p')
+qt_version=$(apt-cache show "qt6-base-dev=$qt_candidate" | sed -n 's/^Source: qt6-base (\(.*\))$/\1/p' | head -n 1)
+qt_version=${qt_version:-$qt_candidate}
 if [ -z "$qt_version" ]; then
-    qt_version=$(apt-cache policy qt6-base-dev | sed -n 's/^ *Candidate: //p')
-    qt_source_version=$(apt-cache show "qt6-base-dev=$qt_version" |
-        sed -n 's/^Source: qt6-base (\(.*\))$/\1/p' | head -n 1)
-    qt_version=${qt_source_version:-$qt_version}
+    echo "windows-qt: the archive offers no qt6-base-dev" >&2
+    exit 1
 fi
+if [ "${qt_fetch_only:-}" != yes ] &&
+    [ "$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools 2>/dev/null)" != "$qt_version" ]; then
+    echo "Bringing Qt's host tools up to the version of its source, $qt_version"
+    apt_update
+    apt_get install -y --no-install-recommends qt6-base-dev qt6-base-dev-tools >/dev/null
+fi
+# What builds Qt, by version: a Qt built by another compiler, binutils or runtime is another Qt.
+# (Before the cross compiler is installed, when only the source is fetched, none is known: the
+# fetch needs only the version of Qt.)
+qt_toolchain=$(dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix \
+    gcc-mingw-w64-x86-64-posix-runtime binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev 2>/dev/null || true)
 
 # Only what the program needs: Core, Gui and Widgets with the Windows and offscreen platforms,
 # JPEG and BMP pictures, and accessibility (UI Automation), which screen readers on Windows
@@ -50,8 +62,8 @@ qt_options=(
 # program looks nothing up there: its plugins are linked in.
 qt_prefix=/opt/orvenal-kestrine/qt6-windows
 # The toolchain's comments are not part of the recipe.
-recipe=$( (echo "$qt_version" "$qt_prefix" "${qt_options[*]}"; grep -v '^#' "$toolchain") |
-    sha256sum | cut -c1-12)
+recipe=$( (echo "$qt_version" "$qt_prefix" "${qt_options[*]}"; echo "$qt_toolchain"
+    grep -v '^#' "$toolchain") | sha256sum | cut -c1-12)
 source "$root/scripts/cache.sh"
 qt_windows="$cache/qt6-windows-$recipe"
 
