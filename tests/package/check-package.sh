@@ -83,8 +83,9 @@ check "the package's copyright file gives the program's copyright year, $year" \
 echo 'int main(void) { return 0; }' >"$scratch/probe.c"
 without=(--nofortify)
 marks() { # FLAG MARK OPTION: leaves the check out unless a trivial program can carry the mark
-    if ! gcc "$1" -o "$scratch/probe" "$scratch/probe.c" 2>/dev/null ||
-        ! readelf -n "$scratch/probe" | grep -q "$2"; then
+    local notes=
+    gcc "$1" -o "$scratch/probe" "$scratch/probe.c" 2>/dev/null && notes=$(readelf -n "$scratch/probe")
+    if ! grep -q "$2" <<<"$notes"; then
         echo "# no program built here with $1 is marked ($2): $3 left out"
         without+=("$3")
     fi
