@@ -25,3 +25,13 @@ string(APPEND CMAKE_C_FLAGS_INIT
     " -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=")
 string(APPEND CMAKE_CXX_FLAGS_INIT
     " -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=")
+
+# Qt's host tools (moc, rcc) are the build machine's, whose CMake files Debian keeps in its
+# multiarch folder.
+if(NOT DEFINED QT_HOST_PATH_CMAKE_DIR)
+    execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
+                    OUTPUT_VARIABLE build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake
+        CACHE PATH "Where the build machine's Qt keeps its CMake files")
+endif()

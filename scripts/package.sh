@@ -82,7 +82,7 @@ else
     fi
     echo "Building the Debian packages in $out"
     (cd "$unpacked" && logged "$out/build.log" env -u SOURCE_DATE_EPOCH "${launchers[@]}" \
-        dpkg-buildpackage -us -uc -j2)
+        dpkg-buildpackage -us -uc -jauto)
 fi
 rm -rf "$unpacked"
 # What anyone who builds the same commit on the same release gets, file by file: the binary

@@ -16,4 +16,4 @@ install_missing "${program_packages[@]}" "${extra_packages[@]}"
 
 build="${build:-$root/build}"
 cmake --preset "${preset:-default}" -S "$root" -B "$build" "${cmake_options[@]}" >/dev/null
-cmake --build "$build" -j2
+cmake --build "$build"

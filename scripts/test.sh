@@ -113,7 +113,7 @@ if with linux; then
     fi
 
     part "$codename: the suite"
-    ctest --test-dir "$build" -j2 --output-on-failure --no-tests=error
+    ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --no-tests=error
 
     # The Debian packages, made by Debian's tools as a user makes them, and checked: lintian,
     # hardening, and the package's own test in a throwaway root.
@@ -144,14 +144,14 @@ if [ "${parts[*]}" = all ]; then
     cmake --preset logic-only -S "$root" -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
         "${compiler_cache[@]}" >/dev/null
     cmake --build --preset logic-only
-    ctest --preset logic-only
+    ctest --preset logic-only -j "$(nproc)"
 
     # The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
     part "$codename: the suite with sanitizers"
     cmake --preset sanitizers -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
         "${compiler_cache[@]}" >/dev/null
     cmake --build --preset sanitizers
-    ctest --preset sanitizers
+    ctest --preset sanitizers -j "$(nproc)"
 fi
 
 if [ "$elsewhere" = yes ]; then

@@ -60,7 +60,7 @@ if [ "${ccache:-}" = yes ]; then
 fi
 cmake --preset windows-cross -S "$source_tree" -B "$build/release" \
     -DBUILD_TESTING=OFF "${launchers[@]}" >/dev/null
-cmake --build "$build/release" -j2 --target orvenal-kestrine
+cmake --build "$build/release" --target orvenal-kestrine
 
 package="$build/package"
 rm -rf "$package"

@@ -94,7 +94,7 @@ if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz
     work="$cache/qt6-windows-build-$recipe"
     rm -rf "$work" "$qt_windows"
     mkdir -p "$work/build"
-    echo "[$(run_clock)]     building Qt $qt_version for Windows once, into $qt_windows (20 minutes or so on 2 cores)"
+    echo "[$(run_clock)]     building Qt $qt_version for Windows once, into $qt_windows (the longest step of a first run)"
     logged "$work/source.log" fetch_qt_source
     logged "$work/source.log" dpkg-source -x "$qt_source"/qt6-base_*.dsc "$work/source"
     # The exact source package it is built from is kept with it: whoever gets the program
@@ -106,10 +106,10 @@ if [ ! -f "$qt_windows/complete" ] || [ ! -f "$qt_windows/notices/members.txt.gz
     qt_date=$(dpkg-parsechangelog -l "$work/source/debian/changelog" -S Timestamp)
     (cd "$work/build" && logged "$work/configure.log" env SOURCE_DATE_EPOCH="$qt_date" \
         "$work/source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain")
     # A failed build's log is megabytes of the steps that worked: its failures are shown whole
     # too, each from ninja's FAILED line on, and the whole log stays in the work folder.
-    SOURCE_DATE_EPOCH=$qt_date logged "$work/build.log" cmake --build "$work/build" --parallel 2 || {
+    SOURCE_DATE_EPOCH=$qt_date logged "$work/build.log" cmake --build "$work/build" || {
         grep -A 60 '^FAILED: ' "$work/build.log" | head -n 300 || true
         exit 1
     }

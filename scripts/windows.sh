@@ -45,7 +45,7 @@ if [ "${1:-}" = bench ]; then
     # Start-up and memory under Wine, beside a one-text window built the same way.
     cmake --preset windows-cross -B "$build-bench" -DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF \
         >/dev/null
-    cmake --build "$build-bench" -j2 --target startup_probe
+    cmake --build "$build-bench" --target startup_probe
     on_wine 1280x1024 /usr/bin/python3 "$root/bench/wine-startup.py" \
         "$build-bench/startup_probe.exe"
     exit 0
@@ -57,7 +57,7 @@ fi
 part "Windows: building the program and its tests"
 cmake --preset windows-cross -B "$build" -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
     -DKESTRINE_BENCH=ON "${compiler_cache[@]}" >/dev/null
-cmake --build "$build" -j2
+cmake --build "$build"
 
 # The tests under Wine, one at a time (some set Wine's screen scale).
 part "Windows: the suite under Wine"

@@ -98,7 +98,7 @@ if [ "$mode" = build ]; then
             apt-get install -y --no-install-recommends build-essential
             apt-get build-dep -y --no-install-recommends /build/$2
             umask $3
-            cd /build/$2 && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -j2"
+            cd /build/$2 && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -jauto"
     ' kestrine-build "$(dirname "$source_dir")" "$name" "$(umask)"
     exit 0
 fi
