@@ -13,7 +13,7 @@ namespace kestrine {
 // One column of the main window as the dice logic knows it: a kind of die, the names of its
 // count box and result box, and the key that rolls it while Exit has the focus. The window
 // builds its columns from this table and its own table of controls; a new kind of die is a
-// new row in each.
+// row here and three there (its count box, picture and result box).
 struct DieSlot {
     Integer faces;
     const char* countBox; // the boxes' names on the window

@@ -127,7 +127,6 @@ Integer MainWindowBehaviour::RollDice(Integer count, Integer faces) {
 
 void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
     const Box result = resultBoxOf(slot);
-    window_.setTextColour(result, rollingColour);
     RollRequest request(window_, result);
     const Integer passes = RollingPasses_;
     for (Integer pass = 1; pass <= passes; ++pass) {
@@ -136,7 +135,6 @@ void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
         try {
             count = parseInteger(countText);
         } catch (const RuntimeError& error) {
-            window_.setTextColour(result, settledColour);
             request.end(RollEnd::Stopped);
             window_.reportError(countError(slot, countText, error));
             return;
@@ -145,7 +143,6 @@ void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
         try {
             total = RollDice(count, slot.faces);
         } catch (const RollOverflow& overflow) {
-            window_.setTextColour(result, settledColour);
             request.end(RollEnd::Stopped);
             window_.reportError(rollError(slot, count, overflow));
             return;
@@ -153,7 +150,6 @@ void MainWindowBehaviour::Die_Click(const DieSlot& slot) {
         window_.setText(result, integerToText(total));
         window_.repaintNow(result);
     }
-    window_.setTextColour(result, settledColour);
     request.end(RollEnd::Settled);
 }
 

@@ -5,7 +5,6 @@
 
 #include "dice/DieRollWindow.h"
 #include "dice/DieSlot.h"
-#include "dice/RollOverflow.h"
 #include "runtime/Integer.h"
 #include "runtime/RandomSource.h"
 

@@ -3,17 +3,21 @@
 
 #pragma once
 
+#include "dice/Colour.h"
 #include "dice/DieRollWindow.h"
 
 namespace kestrine {
 
-// Tells the window that a roll request starts in a result box and, on every way out of the
-// handler, that it ends: settled when the handler says so, stopped otherwise, also when an
-// exception leaves the handler. The window hangs what it does while a roll runs on these two
-// calls alone, so no path can leave it waiting for an end that never comes.
+// A roll request in a result box, from its start to its end on every way out of the handler:
+// the box turns the rolling colour and the window is told the request starts; at the end the
+// box turns the settled colour again and the window is told how it ended, settled when the
+// handler says so, stopped otherwise, also when an exception leaves the handler. The window
+// hangs what it does while a roll runs on these two calls alone, so no path can leave it
+// waiting for an end that never comes, nor a box grey.
 class RollRequest {
 public:
     RollRequest(DieRollWindow& window, Box result) : window_(window), result_(result) {
+        window_.setTextColour(result_, rollingColour);
         window_.rollStarted(result_);
     }
     ~RollRequest() { end(RollEnd::Stopped); }
@@ -25,6 +29,7 @@ public:
     void end(RollEnd how) {
         if (!ended_) {
             ended_ = true;
+            window_.setTextColour(result_, settledColour);
             window_.rollEnded(result_, how);
         }
     }

@@ -53,10 +53,9 @@ public:
     const MainWindowBehaviour& behaviour() const { return behaviour_; }
     TechnicalSupport* technicalSupport() const { return technicalSupport_.get(); }
 
+private:
     // Help, About: opens the Technical Support window, or shows the one already open.
     void About_Click();
-
-private:
     void buildControls();
     void buildMenus();
     void enterMenuBar();

@@ -10,7 +10,6 @@
 
 class QPainter;
 class QRect;
-class QWidget;
 
 namespace kestrine {
 

@@ -20,7 +20,7 @@ inline constexpr int clientHeightTwips = 3240;
 
 // Every control of the main window: what it is, its name, where it stands and its place in the
 // tab order (0 first; -1 takes no focus). The columns' controls name their die slot; the boxes
-// take their names from the dice logic's table, which reads and writes them by those names.
+// take their names from the dice logic's table of die slots, which has them once.
 struct Control {
     enum class Kind : std::uint8_t { CountBox, Picture, ResultBox, Clear, ActualRolls, Exit };
     Kind kind;

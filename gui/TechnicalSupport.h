@@ -15,12 +15,13 @@ class TechnicalSupport final : public QDialog {
 public:
     TechnicalSupport();
 
-    static QString supportText();
-
 protected:
     void showEvent(QShowEvent* event) override;
     // Escape closes a dialog; this one closes only by its frame.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static QString supportText();
 };
 
 } // namespace kestrine

@@ -126,6 +126,39 @@ DecimalNumber scanNumber(const Text& text) {
     return number;
 }
 
+// A whole value as plain digits: the shortest digits that read back as the same Double, then
+// as many zeros as its exponent asks for. 1e23 gives a 1 and 23 zeros rather than the exact
+// binary value, 99999999999999991611392, which nobody typed.
+Text wholeToText(double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
+    const std::string_view scientific(buffer.data(), result.ptr); // "-1.2345e+20"
+    const std::size_t e = scientific.find('e');
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+    Text text;
+    int digits = 0;
+    for (const char c : scientific.substr(0, e)) {
+        if (c != '.') {
+            text.push_back(static_cast<char16_t>(c));
+            digits += c == '-' ? 0 : 1;
+        }
+    }
+    // The shortest digits of a whole Double do not reach past its point: below 2^53 every
+    // whole number is a Double of its own, and above it the digits before the point suffice.
+    // Should that ever fail, the exact value is still plain digits.
+    if (exponent < digits - 1) {
+        std::array<char, 400> whole{}; // up to 1e308: 309 digits and a sign
+        const auto exact = std::to_chars(whole.data(), whole.data() + whole.size(), value,
+                                         std::chars_format::fixed, 0);
+        return Text(whole.data(), exact.ptr);
+    }
+    text.append(static_cast<std::size_t>(exponent - (digits - 1)), u'0');
+    return text;
+}
+
 } // namespace
 
 Integer parseInteger(const Text& text) {
@@ -197,43 +230,6 @@ Text integerToText(Integer value) {
     appendIntegerText(text, value);
     return text;
 }
-
-namespace {
-
-// A whole value as plain digits: the shortest digits that read back as the same Double, then
-// as many zeros as its exponent asks for. 1e23 gives a 1 and 23 zeros rather than the exact
-// binary value, 99999999999999991611392, which nobody typed.
-Text wholeToText(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific);
-    const std::string_view scientific(buffer.data(), result.ptr); // "-1.2345e+20"
-    const std::size_t e = scientific.find('e');
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
-                    scientific.data() + scientific.size(), exponent);
-    Text text;
-    int digits = 0;
-    for (const char c : scientific.substr(0, e)) {
-        if (c != '.') {
-            text.push_back(static_cast<char16_t>(c));
-            digits += c == '-' ? 0 : 1;
-        }
-    }
-    // The shortest digits of a whole Double do not reach past its point: below 2^53 every
-    // whole number is a Double of its own, and above it the digits before the point suffice.
-    // Should that ever fail, the exact value is still plain digits.
-    if (exponent < digits - 1) {
-        std::array<char, 400> whole{}; // up to 1e308: 309 digits and a sign
-        const auto exact = std::to_chars(whole.data(), whole.data() + whole.size(), value,
-                                         std::chars_format::fixed, 0);
-        return Text(whole.data(), exact.ptr);
-    }
-    text.append(static_cast<std::size_t>(exponent - (digits - 1)), u'0');
-    return text;
-}
-
-} // namespace
 
 Text doubleToText(double value) {
     if (!std::isfinite(value)) {

@@ -10,7 +10,6 @@ cache="${KESTRINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvenal-kestrine}"
 mkdir -p "$cache"
 cache="$(cd "$cache" && pwd)"
 
-
 # Compiling through ccache, with its objects in the cache above, so that a build that no check
 # needs made from nothing takes again what it compiled before. Two kinds, as CMake options:
 #   compiler_cache        for builds whose objects nothing compares (the suites'): ccache

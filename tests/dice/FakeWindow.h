@@ -51,7 +51,7 @@ public:
     std::array<Text, boxCount> texts;
     std::array<Colour, boxCount> colours{};
     bool actualRollsVisible = false;
-    bool showActualChecked = true; // as designed, before the window loads
+    bool showActualChecked = true; // checked, as the menu starts, until the window loads
     bool quickRollingChecked = true;
     bool unloaded = false;
     int exitFocusMoves = 0;

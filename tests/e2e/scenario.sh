@@ -60,7 +60,7 @@ openSupport() {
     # over when the support window closes) would close again when the focus arrives.
     waitFor 10 isActive "$main" || fail "the main window does not have the focus"
     chooseAbout
-    waitFor 10 placedAsDesigned ||
+    waitFor 10 outOfTaskbarAndCentred ||
         fail "the support window is not out of the taskbar with its frame centred on" \
             "$(xdotool getdisplaygeometry | tr ' ' x): $view"
     step "Help, About opens the support window ($1 time): out of the taskbar, its frame centred ($view)"

@@ -42,7 +42,7 @@ inTaskbar() { taskbarView "$1" | grep -q 'in_taskbar=1'; }
 # centred on the screen, within TOLERANCE pixels (2 unless given); leaves what the taskbar saw
 # in view.
 view=
-placedAsDesigned() {
+outOfTaskbarAndCentred() {
     local x y w h screenWidth screenHeight off=$((2 * ${1:-2}))
     view=$(taskbarView 'Technical Support') || return 1
     [[ $view == in_taskbar=0* ]] || return 1

@@ -240,7 +240,7 @@ private slots:
         }
     }
 
-    void focusStartsOnExitAndTabsInDesignOrder() {
+    void focusStartsOnExitAndTabsThroughResultsCountsClearAndExit() {
         ShownMainWindow main;
         QCOMPARE(main.focused(), main.child("OK"));
         const QStringList expected{"die4result",  "die6result",  "die8result", "die10result",

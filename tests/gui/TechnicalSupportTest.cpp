@@ -98,13 +98,13 @@ private slots:
         QCOMPARE(openSupportWindows().size(), 1);
     }
 
-    void controlsAreLaidOutAsDesigned_data() {
+    void controlsSitAtTheirPlacesInTwipsBehindTheWordmark_data() {
         QTest::addColumn<QRect>("twips");
         QTest::newRow("Label1") << QRect(2040, 1680, 6015, 1215);
         QTest::newRow("Image2") << QRect(120, 120, 4245, 1305);
         QTest::newRow("Image1") << QRect(-360, -480, 8805, 4020);
     }
-    void controlsAreLaidOutAsDesigned() {
+    void controlsSitAtTheirPlacesInTwipsBehindTheWordmark() {
         QFETCH(QRect, twips);
         ShownMainWindow main;
         TechnicalSupport* support = openAbout(main);
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(wordmark->hasScaledContents());
     }
 
-    void supportTextReadsAsDesigned() {
+    void supportTextGivesEveryContactInOneParagraph() {
         ShownMainWindow main;
         TechnicalSupport* support = openAbout(main);
         QVERIFY(support);

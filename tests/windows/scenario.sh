@@ -50,7 +50,7 @@ openSupport() {
     # Within 3 pixels: the program centres the frame Wine tells it of, sized as Windows would
     # draw it, while the window manager draws its own (the centre came out 2 pixels off at 100 %
     # and 2.5 at 200 % here).
-    waitFor 20 placedAsDesigned 3 ||
+    waitFor 20 outOfTaskbarAndCentred 3 ||
         fail "the support window is not out of the taskbar with its frame centred on" \
             "$(xdotool getdisplaygeometry | tr ' ' x): $view"
     step "F10, Right, Enter opens the support window ($1 time): out of the taskbar, its frame centred ($view)"

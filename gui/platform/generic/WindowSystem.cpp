@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any platform without a module of its own (a build without libxcb): the window is placed with
+// Any platform without a module of its own (neither Windows nor Linux): the window is placed with
 // the frame Qt knows of, and nothing more is asked.
 #include "gui/platform/WindowSystem.h"
 
