@@ -27,6 +27,7 @@
 import argparse
 import glob
 import gzip
+import inspect
 import json
 import os
 import re
@@ -436,8 +437,11 @@ COMMANDS = {"record-notices": record_notices, "record-members": record_members, 
 
 def command_line():
     formatter = argparse.RawDescriptionHelpFormatter
-    _, *usages = re.split(r"^    notices\.py ", __doc__, flags=re.MULTILINE)
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=formatter)
+    # The docstring as Python 3.13 and later keep it, whatever Python reads it: without the
+    # indentation its lines share.
+    doc = inspect.cleandoc(__doc__)
+    _, *usages = re.split(r"^notices\.py ", doc, flags=re.MULTILINE)
+    parser = argparse.ArgumentParser(description=doc, formatter_class=formatter)
     commands = parser.add_subparsers(metavar="COMMAND", required=True)
     for usage in usages:
         synopsis, description = usage.split("\n", 1)
