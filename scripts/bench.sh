@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -6,13 +7,18 @@
 # under Wine as well (scripts/windows.sh bench). Every figure is printed with a floor measured
 # in the same run and their ratio; a summary says which targets hold, and names any floor
 # that a figure beats, since a floor is the least its work can cost.
+#   bash scripts/bench.sh
 set -euo pipefail
-extra_packages=(rolldice xvfb xauth weston qt6-wayland)
+source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+answer_help "$0" "$@"
+[ $# -eq 0 ] || refuse "$0" "it takes no arguments"
+join_run "$root"
+mapfile -t needed < <(packages_for program)
+install_missing "${needed[@]}" rolldice xvfb xauth weston qt6-wayland
 build="$root/build-bench"
-# Built as the program ships, with the set-up's build type: the figures are the users'.
-cmake_options=(-DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF)
-source "$root/scripts/setup.sh"
+# Built as the program ships, with the default preset's build type: the figures are the users'.
+build_tree "$root" default "$build" -DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF
 
 bench="$build/bench"
 results=$(mktemp)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -7,13 +8,16 @@
 # Installs clang and its fuzzing runtime if missing (apt-get, via sudo unless root). Inputs
 # that break something are left in fuzz-findings/; each fix earns a row in the conversion table.
 set -euo pipefail
-seconds=${1:-60}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-extra_packages=(clang libclang-rt-dev) # the release's own clang and its fuzzing runtime
+answer_help "$0" "$@"
+seconds=${1:-60}
+[[ $# -le 1 && $seconds =~ ^[0-9]+$ ]] || refuse "$0" "how many seconds? ($*)"
+join_run "$root"
+mapfile -t needed < <(packages_for program)
+install_missing "${needed[@]}" clang libclang-rt-dev # the release's own clang and its fuzzing runtime
 build="$root/build-fuzz"
-preset=fuzz
-cmake_options=()
-source "$root/scripts/setup.sh"
+build_tree "$root" fuzz "$build"
 
 corpus="$build/corpus"
 mkdir -p "$corpus" "$root/fuzz-findings"

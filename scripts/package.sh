@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -6,36 +7,49 @@
 # (the .orig.tar.xz) is made from the commit, and dpkg-buildpackage builds from it, unpacked,
 # the source package (3.0 (quilt): the upstream archive, and debian/ beside it) and the binary
 # package, unsigned, hardened as dpkg-buildflags hardens every package, running the suites of
-# the runtime and the dice logic as it builds. They land in the build tree's package/ folder,
-# with the .changes and .buildinfo beside them, never beside the clone:
-#   bash scripts/package.sh      (build/package/, or $build/package where build is set)
-# With ccache=yes the build here compiles through ccache (compiler_cache_exact in cache.sh):
-# for the first build of a pair that the second, made without it, must match.
-# The build runs here, with the build dependencies installed first if missing; or, with
-# builder=throwaway, in a throwaway root of this release that holds nothing but
-# build-essential and the package's Build-Depends (tests/package/testbed.sh).
+# the runtime and the dice logic as it builds. They land in BUILD/package/ (build/package/ by
+# default), with the .changes and .buildinfo beside them, never beside the clone:
+#   bash scripts/package.sh [--ccache | --throwaway] [BUILD]
+# First it installs what building and checking Debian packages need and is missing (Debian's
+# tools, lintian, autopkgtest). The build runs on this machine, with the package's build
+# dependencies installed first if missing; with --ccache it compiles through ccache, as the
+# first build of a pair that the second, made without it, must match; with --throwaway it runs
+# in a throwaway root of this release that holds nothing but build-essential and the package's
+# Build-Depends (testbed.sh).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$root/scripts/install.sh"
-source "$root/scripts/packages.sh"
-install_missing "${debian_packages[@]}"
+answer_help "$0" "$@"
+builder=here ccache=no build="$root/build"
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --ccache) ccache=yes ;;
+    --throwaway) builder=throwaway ;;
+    -*) refuse "$0" "no such option: $1" ;;
+    *) build=$(mkdir -p "$1" && cd "$1" && pwd) ;;
+    esac
+    shift
+done
+[ "$ccache" = no ] || [ "$builder" = here ] || refuse "$0" "a throwaway root has no compiler cache"
+join_run "$root"
+mapfile -t needed < <(packages_for debian)
+install_missing "${needed[@]}"
 
-build="${build:-$root/build}"
 out="$build/package"
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 upstream=${version%-*}
 orig="$out/orvenal-kestrine_$upstream.orig.tar.xz"
 unpacked="$out/orvenal-kestrine-$upstream"
+release=$(codename)
 rm -rf "$out"
 mkdir -p "$out"
-# The upstream archive is the tree as committed, with any change not yet committed, as git
-# archives it (with the commit's time), without debian/, which the source package carries
-# beside it; outside a clone (an unpacked source archive) it is the folder as it stands,
-# without its build trees, with the changelog's time. xz on one thread writes the same bytes
-# every time.
-source "$root/scripts/tree.sh"
+# The upstream archive is the tree as it stands, as git archives it (with the commit's time),
+# without debian/, which the source package carries beside it; outside a clone (an unpacked
+# source archive) it is the folder as it stands, without its build trees, with the changelog's
+# time. xz on one thread writes the same bytes every time.
+tree=$(tree_commit "$root")
 if [ -n "$tree" ]; then
-    "${git_here[@]}" archive --format=tar --prefix="orvenal-kestrine-$upstream/" "$tree" \
+    git_in "$root" archive --format=tar --prefix="orvenal-kestrine-$upstream/" "$tree" \
         -- . ':(exclude)debian'
 else
     tar -C "$root" --exclude='./build*' --exclude=./debian --sort=name --owner=0 --group=0 \
@@ -46,14 +60,13 @@ fi | xz -6 --threads=1 >"$orig"
 # Unpacked with the modes the archive keeps, whatever the umask, and debian/ put in.
 tar -x -p -f "$orig" -C "$out"
 if [ -n "$tree" ]; then
-    "${git_here[@]}" archive --format=tar "$tree" debian | tar -x -p -C "$unpacked"
+    git_in "$root" archive --format=tar "$tree" debian | tar -x -p -C "$unpacked"
 else
     tar -C "$root" -c debian | tar -x -C "$unpacked"
 fi
 # The policy version the packaging meets, as the release it is built for names it: the newest
 # that release's lintian knows (debian/control states Debian 12's). Each release's packages are
 # made on that release, so the one source serves both.
-release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 case "$release" in
 bookworm) standards=4.6.2 ;;
 trixie) standards=4.7.2 ;;
@@ -64,10 +77,11 @@ trixie) standards=4.7.2 ;;
 esac
 sed -i "s/^Standards-Version: .*/Standards-Version: $standards/" "$unpacked/debian/control"
 
-# The time the packages carry is the changelog's, as dpkg-buildpackage takes it.
-if [ "${builder:-here}" = throwaway ]; then
+# The time the packages carry is the changelog's, as dpkg-buildpackage takes it; it builds with
+# a job a core (-jauto).
+if [ "$builder" = throwaway ]; then
     echo "Building the Debian packages in $out, in a throwaway root"
-    bash "$root/tests/package/testbed.sh" build "$unpacked" "$out/build.log"
+    bash "$root/scripts/testbed.sh" build "$unpacked" "$out/build.log"
 else
     if ! (cd "$unpacked" && dpkg-checkbuilddeps >/dev/null 2>&1); then
         echo "Installing the package's build dependencies"
@@ -75,9 +89,8 @@ else
         apt_get build-dep -y -qq "$unpacked/" >/dev/null
     fi
     launchers=()
-    if [ "${ccache:-}" = yes ]; then
-        source "$root/scripts/cache.sh"
-        launchers=(CCACHE_DIR="$cache/ccache" CMAKE_C_COMPILER_LAUNCHER=ccache
+    if [ "$ccache" = yes ]; then
+        launchers=(CCACHE_DIR="$(cache_dir)/ccache" CMAKE_C_COMPILER_LAUNCHER=ccache
             CMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     echo "Building the Debian packages in $out"
@@ -89,5 +102,6 @@ rm -rf "$unpacked"
 # package, and the source package with its upstream archive; then the .buildinfo, which records
 # what this build ran with (and when, and where: no other build gives its bytes), for a later
 # build to compare its toolchain with. The .changes only lists the others.
-(cd "$out" && write_sums "$release" *.deb *.dsc *.tar.xz -- *.buildinfo)
+# shellcheck disable=SC2035 # the sums name the files as they are: orvenal-kestrine_..., no dash
+(cd "$out" && write_sums "$root" "$release" "$tree" *.deb *.dsc *.tar.xz -- *.buildinfo)
 ls "$out"/*.dsc "$out"/*.changes "$out"/*.deb "$out/SHA256SUMS"

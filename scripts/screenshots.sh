@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes the README's screenshots of both windows: the real program under Xvfb, driven with
 # xdotool, captured with ImageMagick (apt-get install imagemagick). Run after a build.
+#   bash scripts/screenshots.sh [PROGRAM]     (build/orvenal-kestrine by default)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+answer_help "$0" "$@"
+if [ $# -gt 1 ] || [[ ${1:-} == -* ]]; then refuse "$0" "it takes at most the program to show"; fi
 program="${1:-$root/build/orvenal-kestrine}"
 
 if [ -z "${KESTRINE_SCREENSHOT_DISPLAY:-}" ]; then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -11,10 +12,11 @@
 # The clone is of the repository this script is in, which must hold the commit (fetch it
 # first). It exits non-zero if any file differs.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+answer_help "$0" "$@"
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-    echo "usage: bash scripts/verify.sh SHA256SUMS" >&2
-    exit 2
+    refuse "$0" "which SHA256SUMS should be checked?"
 fi
 sums="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 if grep -q '^# UNCOMMITTED:' "$sums"; then
@@ -28,8 +30,7 @@ if [ -z "$commit" ] || [ -z "$release" ]; then
     echo "verify: $1 does not say which commit and release it was built from" >&2
     exit 2
 fi
-git_here=(git -c safe.directory="$root" -C "$root")
-if ! "${git_here[@]}" cat-file -e "$commit^{commit}" 2>/dev/null; then
+if ! git_in "$root" cat-file -e "$commit^{commit}" 2>/dev/null; then
     echo "verify: commit $commit is not in $root: fetch it first" >&2
     exit 2
 fi
@@ -40,9 +41,9 @@ work="$root/build-verify"
 clone="$work/orvenal-kestrine"
 rm -rf "$work"
 mkdir -p "$work"
-"${git_here[@]}" clone --quiet --no-checkout "$root" "$clone"
+git_in "$root" clone --quiet --no-checkout "$root" "$clone"
 git -c safe.directory="$clone" -C "$clone" checkout --quiet --detach "$commit"
-here=$(. /etc/os-release && echo "$VERSION_CODENAME")
+here=$(codename)
 echo "Building commit $commit again, on Debian $release, in $clone"
 if grep -q '\.deb$' "$sums"; then
     out="$clone/build/package"

@@ -1,39 +1,57 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The Windows packages: the program stripped of its symbols, in an installer and in a portable
 # zip, each with the licence of exactly what the linker took into the .exe; beside them the
 # complete source of the .exe (the program's own, and Debian's source package of the Qt linked
-# in) and their SHA256SUMS.
-#   bash scripts/windows-package.sh [BUILD]    (build-windows/ by default)
-# With ccache=yes the .exe compiles through ccache (compiler_cache_exact in cache.sh): for the
+# in), a record of what they were built with, and their SHA256SUMS.
+#   bash scripts/windows-package.sh [--ccache] [BUILD]    (build-windows/ by default)
+# With --ccache the .exe compiles through ccache (exact_compiler_cache in lib/cache.sh): for the
 # first build of a pair that the second, made without it, must match.
 # The program's source archive is made first, from the commit (with any change not yet
-# committed), and the .exe is built from that archive unpacked, in BUILD/release: nothing that
-# is not in the source beside the packages can enter the program. On an older Debian this runs
-# in a Debian 13 root, as windows.sh does. The same commit gives the same bytes wherever and
-# whenever it is built: every time written is the commit's, paths are mapped out of the objects
-# (see the toolchain file), and the archives hold their files in a fixed order with fixed times
-# and modes.
+# committed), or outside a clone from the folder as it stands (this source archive, unpacked),
+# and the .exe is built from that archive unpacked, in BUILD/release: nothing that is not in the
+# source beside the packages can enter the program. On an older Debian this runs in a Debian 13
+# root, as windows.sh does. The same commit gives the same bytes wherever and whenever it is
+# built: every time written is the commit's, paths are mapped out of the objects (see the
+# toolchain file), and the archives hold their files in a fixed order with fixed times and modes.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
-    exec bash "$root/scripts/debian13.sh" bash "$root/scripts/windows-package.sh" "$@"
+answer_help "$0" "$@"
+ccache=no build="$root/build-windows"
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --ccache) ccache=yes ;;
+    -*) refuse "$0" "no such option: $1" ;;
+    *) build=$1 ;;
+    esac
+    shift
+done
+if [ "$(codename)" != trixie ]; then
+    options=()
+    [ "$ccache" = no ] || options=(--ccache)
+    exec bash "$root/scripts/debian13.sh" bash "$root/scripts/windows-package.sh" \
+        "${options[@]}" "$build"
 fi
-build="$(mkdir -p "${1:-$root/build-windows}" && cd "${1:-$root/build-windows}" && pwd)"
-
-source "$root/scripts/install.sh"
-source "$root/scripts/packages.sh"
-install_missing "${windows_packages[@]}"
-source "$root/scripts/windows-qt.sh" # sets qt_windows and qt_version
-source "$root/scripts/tree.sh"       # sets tree and commit_date
-source "$root/scripts/project.sh"
+build="$(mkdir -p "$build" && cd "$build" && pwd)"
+join_run "$root"
+mapfile -t needed < <(packages_for windows)
+install_missing "${needed[@]}"
+build_qt_windows "$root"
+qt_windows=$(qt_windows_install "$root")
+qt_version=$(qt_windows_version)
 version=$(program_version "$root")
 year=$(copyright_year "$root")
-# Outside a clone (this source archive, unpacked) the source's time is the one the archive gives
-# its files, the commit's.
-source_date=${commit_date:-$(stat -c %Y "$root/CMakeLists.txt")}
+tree=$(tree_commit "$root")
+# Outside a clone the source's time is the one the archive gives its files, the commit's.
+if [ -n "$tree" ]; then
+    source_date=$(commit_time "$root" "$tree")
+else
+    source_date=$(stat -c %Y "$root/CMakeLists.txt")
+fi
 export SOURCE_DATE_EPOCH="$source_date" KESTRINE_QT_WINDOWS="$qt_windows"
 
 cd "$build"
@@ -41,7 +59,7 @@ rm -f orvenal-kestrine-*-source.tar.gz orvenal-kestrine-*.buildinfo qt6-base_* S
 source_archive="orvenal-kestrine-$version-source.tar.gz"
 if [ -n "$tree" ]; then
     # git stores the commit's time in the archive.
-    "${git_here[@]}" archive --format=tar.gz --prefix="orvenal-kestrine-$version/" \
+    git_in "$root" archive --format=tar.gz --prefix="orvenal-kestrine-$version/" \
         -o "$build/$source_archive" "$tree"
 else
     # The folder as it stands, without its build trees, in a fixed order, times and owners.
@@ -55,8 +73,8 @@ tar -xzf "$source_archive" -C "$build/source"
 # The recipes of the packages (the licence's, the installer's) are the archive's as well.
 source_tree="$build/source/orvenal-kestrine-$version"
 launchers=()
-if [ "${ccache:-}" = yes ]; then
-    launchers=("${compiler_cache_exact[@]}")
+if [ "$ccache" = yes ]; then
+    mapfile -t launchers < <(exact_compiler_cache)
 fi
 cmake --preset windows-cross -S "$source_tree" -B "$build/release" \
     -DBUILD_TESTING=OFF "${launchers[@]}" >/dev/null
@@ -92,13 +110,14 @@ rm -rf "$build/source"
 # and the source package of the Qt linked in. It holds no time and no path: two builds on the
 # same system give the same bytes.
 buildinfo="orvenal-kestrine-$version-windows.buildinfo"
+mapfile -t recorded < <(packages_for windows-build)
 {
     echo "Source: orvenal-kestrine"
     echo "Version: $version"
     echo "Build-Origin: Debian trixie"
     echo "Installed-Build-Depends:"
-    dpkg-query -W -f=' ${Package} (= ${Version}),\n' "${windows_build_packages[@]}" | sed '$s/,$//'
+    dpkg-query -W -f=' ${Package} (= ${Version}),\n' "${recorded[@]}" | sed '$s/,$//'
     echo "Qt-Source: qt6-base (= $qt_version)"
 } >"$buildinfo"
-write_sums trixie "$installer" "$zip" "$source_archive" qt6-base_* -- "$buildinfo"
+write_sums "$root" trixie "$tree" "$installer" "$zip" "$source_archive" qt6-base_* -- "$buildinfo"
 echo "Made $build/$installer and $build/$zip, with their source and SHA256SUMS beside them"

@@ -1,36 +1,44 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The Windows program, cross-built on Debian 13 and proven under Wine: installs what is
-# missing, builds Qt for Windows once into a cache outside the clone (see windows-qt.sh),
-# cross-builds the program and its tests, runs the tests under Wine, makes the packages
-# (windows-package.sh) and tries the installer there, then builds the packages once more from a
-# clone elsewhere to prove that the same commit gives the same bytes.
+# missing, builds Qt for Windows once into the user's cache (lib/windows-qt.sh), cross-builds
+# the program and its tests, runs the tests under Wine, makes the packages (windows-package.sh)
+# and tries the installer there, then builds the packages once more from a clone elsewhere to
+# prove that the same commit gives the same bytes.
 #   bash scripts/windows.sh          everything
 #   bash scripts/windows.sh bench    start-up and memory under Wine, against their floor
 # Everything lands in build-windows/. On an older Debian all of it runs in a Debian 13 root
 # (debian13.sh): Qt 6.8's Windows platform, which tells Windows screen readers what they need,
 # wants Debian 13's cross compiler and Qt tools, and its tests Wine 10.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
+answer_help "$0" "$@"
+case "$*" in
+"" | bench) ;;
+*) refuse "$0" "no such part: $*" ;;
+esac
+if [ "$(codename)" != trixie ]; then
     exec bash "$root/scripts/debian13.sh" bash "$root/scripts/windows.sh" "$@"
 fi
+join_run "$root"
 build="$root/build-windows"
-
-source "$root/scripts/install.sh"
-source "$root/scripts/packages.sh"
 trap end_part EXIT
 part "Windows: installing what it needs"
-install_missing "${windows_packages[@]}"
+mapfile -t needed < <(packages_for windows)
+install_missing "${needed[@]}"
 
 part "Windows: Qt for Windows"
-source "$root/scripts/windows-qt.sh" # sets qt_windows
-source "$root/scripts/windows-wine.sh" # sets WINEPREFIX
-source "$root/scripts/tree.sh"       # sets tree and commit_date
+build_qt_windows "$root"
+qt_windows=$(qt_windows_install "$root")
+use_wine_prefix
+tree=$(tree_commit "$root")
 # Times written into the program (the linker's, rcc's) are the last commit's.
-export SOURCE_DATE_EPOCH="$commit_date" KESTRINE_QT_WINDOWS="$qt_windows"
+SOURCE_DATE_EPOCH=$(commit_time "$root" "$tree")
+export SOURCE_DATE_EPOCH KESTRINE_QT_WINDOWS="$qt_windows"
 wine_tests="$root/tests/windows"
 
 # on_wine WIDTHxHEIGHT COMMAND...: COMMAND on Wine's Windows, on a virtual screen of that size
@@ -43,8 +51,8 @@ on_wine() {
 
 if [ "${1:-}" = bench ]; then
     # Start-up and memory under Wine, beside a one-text window built the same way.
-    cmake --preset windows-cross -B "$build-bench" -DKESTRINE_BENCH=ON -DBUILD_TESTING=OFF \
-        >/dev/null
+    cmake --preset windows-cross -S "$root" -B "$build-bench" -DKESTRINE_BENCH=ON \
+        -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build-bench" --target startup_probe
     on_wine 1280x1024 /usr/bin/python3 "$root/bench/wine-startup.py" \
         "$build-bench/startup_probe.exe"
@@ -55,11 +63,12 @@ fi
 # loads ours. The plugins (the Windows platform above all) are linked into each program: Debian's
 # Qt leaves them out unless asked, which suits its shared Qt, not a static one.
 part "Windows: building the program and its tests"
-cmake --preset windows-cross -B "$build" -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
-    -DKESTRINE_BENCH=ON "${compiler_cache[@]}" >/dev/null
-cmake --build "$build"
+mapfile -t cached < <(compiler_cache "$root")
+build_tree "$root" windows-cross "$build" -DBUILD_TESTING=ON -DKESTRINE_REQUIRE_EVERY_TEST=ON \
+    -DKESTRINE_BENCH=ON "${cached[@]}"
 
-# The tests under Wine, one at a time (some set Wine's screen scale).
+# The tests under Wine, one at a time: some set Wine's screen scale, which every program in the
+# prefix shares.
 part "Windows: the suite under Wine"
 on_wine 1280x1024 ctest --test-dir "$build" -j1 --output-on-failure --no-tests=error
 
@@ -79,9 +88,9 @@ on_wine 1280x1024 bash "$wine_tests/screen-reader.sh" "$build/orvenal-kestrine.e
 # The packages, and what they hold: the .exe as Windows sees it (hardened, its resources, only
 # system DLLs imported), then the installer and the zip on Wine.
 part "Windows: the packages, and the installer under Wine"
-ccache=yes bash "$root/scripts/windows-package.sh" "$build"
-version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-year=$(sed -n 's/^set(KESTRINE_COPYRIGHT_YEAR \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
+bash "$root/scripts/windows-package.sh" --ccache "$build"
+version=$(program_version "$root")
+year=$(copyright_year "$root")
 /usr/bin/python3 "$wine_tests/program.py" "$build/package/orvenal-kestrine.exe" "$version" "$year" \
     "$WINEPREFIX/drive_c/windows/system32" "$build"
 on_wine 1280x1024 bash "$wine_tests/installer.sh" "$version" "$year" \
@@ -96,7 +105,7 @@ again="$build/again"
 rm -rf "$again"
 (
     umask 0077
-    git -c safe.directory="$root" clone --quiet --no-checkout "$root" "$again/orvenal-kestrine"
+    git_in "$root" clone --quiet --no-checkout "$root" "$again/orvenal-kestrine"
     git -C "$again/orvenal-kestrine" checkout --quiet --detach "$tree"
     TZ=XYZ-14 LC_ALL=C bash "$again/orvenal-kestrine/scripts/windows-package.sh" "$again/build"
 )

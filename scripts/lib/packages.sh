@@ -1,13 +1,16 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian packages each part needs, in one place, so that a run can install all it will need
-# at once, or download them ahead while other work takes the cores. Sourced; it sets:
-#   program_packages     building and running the program
-#   suite_packages       its tests beyond that
-#   debian_packages      making the Debian packages and checking them
-#   windows_packages     the Windows program: cross-building, testing under Wine, packaging
+# at once, or download them ahead while other work takes the cores. Sourced after system.sh; it
+# defines:
+#   packages_for PART...  prints the packages the PARTs need, one a line, each once:
+#       program          building and running the program
+#       suite            its tests beyond that
+#       debian           making the Debian packages and checking them
+#       windows          the Windows program: cross-building, testing under Wine, packaging
+#       windows-build    what the Windows packages' bytes depend on, recorded with them by version
 program_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev                  # the windows
@@ -24,12 +27,8 @@ suite_packages=(
     dbus-daemon at-spi2-core python3-pyatspi # what a screen reader meets, on the AT-SPI bus
     weston qt6-wayland            # the window tests on Wayland, under a headless compositor
     desktop-file-utils appstream  # checks of the desktop install
+    shellcheck                    # the scripts, as shellcheck reads them
 )
-# Every file says its licence, as REUSE has it: Debian's reuse reads REUSE.toml from Debian 13
-# on, so the check runs there.
-if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = trixie ]; then
-    suite_packages+=(reuse git)
-fi
 debian_packages=(
     dpkg-dev debhelper git xz-utils # Debian's tools, on the commit's source archive
     cmake ninja-build pkgconf qt6-base-dev libgtest-dev libxcb1-dev # the Build-Depends
@@ -47,10 +46,31 @@ windows_packages=(
     binutils-mingw-w64-x86-64         #   (its symbols),
     git                               #   and that building them again gives the same bytes
 )
-# What the Windows packages' bytes depend on, recorded with them by version (windows-package.sh):
-# the cross compiler with its runtime and binutils, Qt's host tools, and what builds and packs.
+# The cross compiler with its runtime and binutils, Qt's host tools, and what builds and packs.
 windows_build_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime
     gcc-mingw-w64-base binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-common
     qt6-base-dev qt6-base-dev-tools cmake ninja-build nsis zip git
 )
+
+packages_for() {
+    local part
+    for part in "$@"; do
+        case "$part" in
+        program) printf '%s\n' "${program_packages[@]}" ;;
+        suite)
+            printf '%s\n' "${suite_packages[@]}"
+            # Every file says its licence, as REUSE has it: Debian's reuse reads REUSE.toml
+            # from Debian 13 on, so the check runs there.
+            if [ "$(codename)" = trixie ]; then printf '%s\n' reuse git; fi
+            ;;
+        debian) printf '%s\n' "${debian_packages[@]}" ;;
+        windows) printf '%s\n' "${windows_packages[@]}" ;;
+        windows-build) printf '%s\n' "${windows_build_packages[@]}" ;;
+        *)
+            echo "packages_for: no such part: $part" >&2
+            return 2
+            ;;
+        esac
+    done | awk '!seen[$0]++'
+}

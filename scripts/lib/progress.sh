@@ -1,31 +1,36 @@
-#!/usr/bin/env bash
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Where a long run is, said as it goes: each part announces itself with the time since the run
 # began, a step that writes to a log names it and shows its last line every half minute (or
-# every KESTRINE_PROGRESS_EVERY seconds), and a failed step shows the end of its log.
-# Sourced; it defines:
+# every KESTRINE_PROGRESS_EVERY seconds), and a failed step shows the end of its log. Sourced;
+# it defines:
+#   join_run CLONE        the run this script is part of: the one begun by the script that ran
+#                         it, or a new one, whose logs go to CLONE/build-run
 #   part NAME             ends the part before (its time goes into the run's table) and begins
 #                         NAME
 #   end_part              ends the part begun last, if any
+#   run_clock             prints the time since the run began, as minutes:seconds
 #   logged LOG COMMAND... COMMAND with its output added to LOG, its progress shown meanwhile
-#   parts_table           the minutes of each part so far, and of the whole run
+#   parts_table           prints the minutes of each part so far, and of the whole run
 # A run's scripts share one clock and one table, in the Debian 13 root too (debian13.sh passes
-# them on): KESTRINE_RUN_START, the time it began, and KESTRINE_RUN, the folder of its logs and
-# table, which the first script to source this sets, in the build folder of the clone.
-if [ -z "${KESTRINE_RUN:-}" ]; then
-    KESTRINE_RUN="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-run"
-    KESTRINE_RUN_START=$(date +%s)
-    rm -rf "$KESTRINE_RUN"
-    mkdir -p "$KESTRINE_RUN"
-    : >"$KESTRINE_RUN/parts"
-fi
-export KESTRINE_RUN KESTRINE_RUN_START
-# Sourced again by a script that this one sources, it keeps the part begun.
+# them on), through two environment variables: KESTRINE_RUN_START, the time it began, and
+# KESTRINE_RUN, the folder of its logs and table.
+
 current_part=${current_part:-} part_began=${part_began:-0}
 
-# The time since the run began, as minutes:seconds.
+join_run() {
+    if [ -z "${KESTRINE_RUN:-}" ]; then
+        KESTRINE_RUN="$1/build-run"
+        KESTRINE_RUN_START=$(date +%s)
+        rm -rf "$KESTRINE_RUN"
+        mkdir -p "$KESTRINE_RUN"
+        : >"$KESTRINE_RUN/parts"
+    fi
+    export KESTRINE_RUN KESTRINE_RUN_START
+}
+
 run_clock() {
     local seconds=$(($(date +%s) - KESTRINE_RUN_START))
     printf '%d:%02d' $((seconds / 60)) $((seconds % 60))

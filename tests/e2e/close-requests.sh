@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -12,12 +13,12 @@
 # would send it (WM_DELETE_WINDOW):
 #   close-requests.sh PROGRAM XPROBE OPENINGS EXITS
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 program=$1
 xprobe=$2
 openings=$3
 exits=$4
 scale=1
-source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 work=$(mktemp -d)
 log=$work/program.log
 busy=()
@@ -62,7 +63,7 @@ started
 for ((opening = 1; opening <= openings; opening++)); do
     chooseAbout
     closeOnce "$opening"
-    waitFor 20 eval '! hasWindow "Technical Support"' ||
+    waitFor 20 noWindow 'Technical Support' ||
         fail "opening $opening: the support window stayed open after one close request"
 done
 step "the support window went at the first close request, $openings times out of $openings, $under"
@@ -75,7 +76,7 @@ for ((run = 1; run <= exits; run++)); do
     chooseAbout
     # Exit, by its access key, on the main window.
     focus "$main" && xdotool key alt+x
-    waitFor 20 eval '! hasWindow "Orvenal Kestrine"' || fail "run $run: Exit did not close the main window"
+    waitFor 20 noWindow 'Orvenal Kestrine' || fail "run $run: Exit did not close the main window"
     closeOnce "$run"
     waitFor 20 ended || fail "run $run: one close request of the support window did not end the program"
     wait "$pid"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -7,11 +8,11 @@
 #   scenario.sh PROGRAM XPROBE PICTURE_PROBE [SCALE]
 # SCALE 2 runs the desktop at 200 % (Xft.dpi 192), as a high-DPI desktop sets it.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 program=$1
 xprobe=$2
 pictureProbe=$3
 scale=${4:-1}
-source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT # whether it passes or fails
 log=$work/program.log
@@ -19,6 +20,7 @@ log=$work/program.log
 # The client area painted: the window's teal background on most of it.
 painted() { [ "$("$xprobe" pixels "$1" 004040)" -gt $(($(px 553) * $(px 216) / 2)) ]; }
 showsYellow() { [ "$(yellowPixels "$1")" -gt 20 ]; }
+noYellow() { [ "$(yellowPixels "$1")" -eq 0 ]; }
 
 if [ "$scale" != 1 ]; then
     echo "Xft.dpi: $((96 * scale))" | xrdb -merge
@@ -50,7 +52,7 @@ step "the die pictures are drawn from the pixels for $((scale * 100)) %"
 
 # Clear's access key, as the window manager passes it on: the total goes, and its yellow.
 xdotool key alt+c
-waitFor 10 eval '[ "$(yellowPixels "$main")" -eq 0 ]' || fail "Alt+C did not clear the total"
+waitFor 10 noYellow "$main" || fail "Alt+C did not clear the total"
 step "Alt+C clears the total"
 
 # Help, About: the menu bar's second menu, then its only item. Each opening is checked: out of
@@ -68,7 +70,7 @@ openSupport() {
 openSupport first
 moveAway
 "$xprobe" close "$support"
-waitFor 10 eval '! hasWindow "Technical Support"' || fail "the support window did not close"
+waitFor 10 noWindow 'Technical Support' || fail "the support window did not close"
 kill -0 "$pid" 2>/dev/null || fail "closing the support window ended the program"
 openSupport second
 
@@ -77,7 +79,7 @@ openSupport second
 # is moved off the Exit button first.
 moveAway
 xdotool mousemove --window "$main" "$(px 496)" $((menuBar + $(px 188))) click 1
-waitFor 10 eval '! hasWindow "Orvenal Kestrine"' || fail "Exit did not close the main window"
+waitFor 10 noWindow 'Orvenal Kestrine' || fail "Exit did not close the main window"
 settled "$support" || fail "the program no longer answers after Exit"
 kill -0 "$pid" 2>/dev/null || fail "the program ended although the support window is open"
 step "after Exit the program runs on while the support window is open"

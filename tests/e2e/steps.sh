@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# shellcheck source-path=SCRIPTDIR
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
@@ -7,8 +8,10 @@
 # choosing Help, About as a user does. A script sets pid (the program's process) and may set log
 # (where the program writes); the menu's and the window manager's helpers need xprobe and scale.
 e2e="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-pid=
-log=
+# What a script shares with these helpers, each set by the script once it knows it: the
+# program's process and where it writes, its main and support windows, the probe of windows
+# (xprobe) and the screen's scale, 1 or 2.
+pid='' log='' main='' support='' xprobe='' scale=1
 
 source "$e2e/../support/checks.sh" # step and fail
 # waitFor SECONDS COMMAND...: until the command succeeds, looking ten times a second
@@ -28,6 +31,7 @@ windowNamed() {
     xdotool search --all --onlyvisible ${pid:+--pid "$pid"} --name "^$1\$" 2>/dev/null | head -n 1
 }
 hasWindow() { [ -n "$(windowNamed "$1")" ]; }
+noWindow() { ! hasWindow "$1"; }
 isActive() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 # For a script that sets scale (1 or 2) and xprobe: a length at 100 %, on this screen, and how
@@ -97,7 +101,6 @@ itemHighlighted() {
 # Help, About, with the mouse, on the main window (main) once the program has handled all it was
 # sent: the menu bar's second menu, then its only item, clicked once it shows under the pointer.
 # Leaves the support window in support.
-support=
 chooseAbout() {
     settled "$main" || fail "the program does not answer"
     xdotool mousemove --window "$main" "$(px 84)" "$(px 9)" click 1

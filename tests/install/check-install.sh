@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -54,7 +55,9 @@ if [ "${1:-}" = --app-id ]; then
     pid=$!
     # libwayland names an object interface@id up to 1.22 (Debian 12), interface#id from 1.23.
     appId() { grep -oE 'xdg_toplevel[@#][0-9]+\.set_app_id\("[^"]*"\)' "$log" | head -n 1 | cut -d'"' -f2; }
-    waitFor 30 eval '[ -n "$(appId)" ]' || fail "the window set no app id"
+    # shellcheck disable=SC2317 # called by waitFor
+    hasAppId() { [ -n "$(appId)" ]; }
+    waitFor 30 hasAppId || fail "the window set no app id"
     appId
     kill "$pid"
     rm -f "$log"

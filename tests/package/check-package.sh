@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -6,18 +7,18 @@
 # packages (through their .changes), at every level; the build ran the logic's suites; the binary package holds the program
 # and what a desktop needs, and declares what it depends on; the installed program is hardened
 # as hardening-check wants it; and the package's own test (debian/tests) passes on it in a
-# throwaway root of this release (testbed.sh).
+# throwaway root of this release (scripts/testbed.sh).
 #   check-package.sh DIRECTORY      (package.sh's output: build/package)
 set -uo pipefail
 directory=$(realpath "$1")
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../../scripts/install.sh"
-source "$here/../support/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/all.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-source "$here/../../scripts/packages.sh"
-source "$here/../../scripts/project.sh"
-install_missing "${debian_packages[@]}"
+join_run "$here/../.."
+mapfile -t needed < <(packages_for debian)
+install_missing "${needed[@]}"
 version=$(program_version "$here/../..") || exit 1
 year=$(copyright_year "$here/../..") || exit 1
 
@@ -75,8 +76,8 @@ program="$scratch/root/usr/games/orvenal-kestrine"
 
 # The packaging states the program's version and year by hand: the package must carry the ones
 # CMakeLists.txt gives (a copyright of several years ends with this one: 2026-2027).
-check "the package's version is the program's, $version, with a Debian revision" \
-    eval '[[ "$(dpkg-deb -f "$deb" Version)" == "$version"-* ]]'
+ofProgramVersion() { [[ "$(dpkg-deb -f "$deb" Version)" == "$version"-* ]]; }
+check "the package's version is the program's, $version, with a Debian revision" ofProgramVersion
 check "the package's copyright file gives the program's copyright year, $year" \
     grep -qE "^Copyright: ([0-9]{4}-)?$year Orvenal Technology Services$" \
     "$scratch/root/usr/share/doc/orvenal-kestrine/copyright"
@@ -119,7 +120,7 @@ check "hardening-check: fortified wherever a size is known, every file built wit
 
 # Its progress is shown as it goes, and the end of its log if it fails.
 echo "[$(run_clock)]     the package's own test, in a throwaway root"
-if bash "$here/testbed.sh" test "$dsc" "$deb" "$directory/autopkgtest"; then
+if bash "$here/../../scripts/testbed.sh" test "$dsc" "$deb" "$directory/autopkgtest"; then
     step "the package's own test passes on it, in a throwaway root (autopkgtest)"
 else
     echo "FAIL: the package's own test passes on it, in a throwaway root (autopkgtest)"

@@ -161,7 +161,7 @@ class Notices(unittest.TestCase):
 
 
 class CommandLine(unittest.TestCase):
-    """The commands as scripts/windows-qt.sh and scripts/windows-package.sh call them, which
+    """The commands as scripts/lib/windows-qt.sh and scripts/windows-package.sh call them, which
     only run deep into a Windows build: the command line is read from the docstring, so an edit
     there must not change them unnoticed."""
 

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
+# shellcheck disable=SC2016 # the code each check gives in_run expands in the shell that runs it
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# What the test command shows as it runs (scripts/progress.sh): each part with the run's time,
+# What the test command shows as it runs (scripts/lib/progress.sh): each part with the run's time,
 # a quiet step's progress from its log while it runs, the end of a failed step's log, and the
 # minutes of each part at the end.
 #   progress-test.sh SOURCE_DIR
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
-progress="$1/scripts/progress.sh"
+progress="$1/scripts/lib/progress.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A run begun 125 seconds ago, in the scratch folder, watching every second.
+# A run begun 125 seconds ago, in the scratch folder, watching every second: CODE runs in a
+# shell of its own that has sourced the progress library, and expands there (so the checks
+# below quote it whole).
 in_run() {
     KESTRINE_RUN="$scratch/run" KESTRINE_RUN_START=$(($(date +%s) - 125)) \
         KESTRINE_PROGRESS_EVERY=1 bash -c 'source "$0"; '"$1" "$progress"
@@ -57,7 +61,7 @@ check "a step that fails gives its status and shows the end of its log" failed
 table() {
     local screen
     : >"$scratch/run/parts"
-    # A script sourced by one that began a part (and sourcing this one again) keeps the part.
+    # Sourced again, by a script that a part's script sources, it keeps the part.
     screen=$(in_run 'part one; source "$0"; part two; end_part; parts_table')
     echo "$screen"
     grep -qE '^  one +0\.0$' <<<"$screen" && grep -qE '^  two +0\.0$' <<<"$screen" &&

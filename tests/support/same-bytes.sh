@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -10,7 +11,8 @@ set -euo pipefail
 first=$1 second=$2
 shift 2
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/install.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/all.sh"
+join_run "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # Where they differ, diffoscope says how (installed then: it is needed only then); the report
 # of a large binary can run to megabytes: its start says where they part.
 sameBytes() {

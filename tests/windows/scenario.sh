@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -7,11 +8,11 @@
 #   scenario.sh PROGRAM.exe XPROBE PICTURE_PROBE.exe [SCALE]
 # SCALE 2 expects Wine's screen at 200 % (run through at-dpi.sh 192).
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 program=$1
 xprobe=$2
 pictureProbe=$3
 scale=${4:-1}
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 moreYellowThan() { [ "$(yellowPixels "$main")" -gt $(($1 + 20)) ]; }
 
 wine "$program" &
@@ -58,17 +59,18 @@ openSupport() {
 openSupport first
 moveAway
 "$xprobe" close "$support"
-waitFor 20 eval '! hasWindow "Technical Support"' || fail "the support window did not close"
+waitFor 20 noWindow 'Technical Support' || fail "the support window did not close"
 ! ended || fail "closing the support window ended the program"
 openSupport second
 
 xdotool windowactivate --sync "$main" key alt+x
-waitFor 20 eval '! hasWindow "Orvenal Kestrine"' || fail "Alt+X did not close the main window"
+waitFor 20 noWindow 'Orvenal Kestrine' || fail "Alt+X did not close the main window"
 # Once the program has handled all that the Exit set off (it answers a window manager's ping
 # after it, twice), it must still be running, with the support window open.
-timeout 10 "$xprobe" ping "$support" && timeout 10 "$xprobe" ping "$support" ||
-    fail "the program no longer answers after Exit"
-! ended && hasWindow 'Technical Support' || fail "Exit ended the program"
+settled "$support" || fail "the program no longer answers after Exit"
+if ended || ! hasWindow 'Technical Support'; then
+    fail "Exit ended the program"
+fi
 "$xprobe" close "$support"
 waitFor 30 ended || fail "the program did not end when its last window closed"
 wait "$pid"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -11,11 +12,11 @@
 # client has made contact, every settled total is told once in plain words, none of the 500
 # grey ones of a quick roll, and the same total again is told again.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 program=$1
 client=$2
 xprobe=$3
 scale=1
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

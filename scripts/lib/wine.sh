@@ -1,0 +1,37 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 Orvenal Technology Services
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Wine prefix of the Windows program's tests, made once in the user's cache: 64-bit, quiet,
+# and with the Liberation fonts installed as Windows installs fonts (into its Fonts folder, and
+# named in the registry, where DirectWrite looks), and Arial and Times New Roman mapped to them
+# for GDI, since Debian's Wine has no fonts of those names (on Windows itself the real fonts are
+# there). A new Wine or a changed recipe makes a new prefix. Sourced after cache.sh; it defines:
+#   use_wine_prefix   makes the prefix unless it is there, and exports what Wine needs to use it
+#                     (WINEPREFIX, WINEARCH, WINEDEBUG, WINEDLLOVERRIDES). The tests run in it
+#                     through tests/windows/on-wine.sh.
+
+use_wine_prefix() {
+    local recipe cache fonts file name pair
+    cache=$(cache_dir)
+    recipe=$( (wine --version 2>/dev/null; declare -f use_wine_prefix) | sha256sum | cut -c1-12)
+    export WINEPREFIX="$cache/wine-prefix-$recipe"
+    export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    [ -f "$WINEPREFIX/complete" ] && return 0
+    rm -rf "$cache"/wine-prefix*
+    echo "Making a Wine prefix for the tests in $WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+    for file in /usr/share/fonts/truetype/liberation/Liberation*.ttf; do
+        cp "$file" "$WINEPREFIX/drive_c/windows/Fonts/"
+        name=$(basename "$file" .ttf)
+        wine reg add "$fonts" /v "$name (TrueType)" /d "$(basename "$file")" /f >/dev/null 2>&1
+    done
+    for pair in "Arial=Liberation Sans" "Times New Roman=Liberation Serif"; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" \
+            /d "${pair#*=}" /f >/dev/null 2>&1
+    done
+    wineserver --wait
+    touch "$WINEPREFIX/complete"
+}
