@@ -91,16 +91,19 @@ for notice in \
 done
 check "the licence names Debian's source packages of GCC and MinGW-w64 with their versions" \
     grep -qE "source package gcc-mingw-w64 [0-9].*mingw-w64 [0-9]" <<<"$(tr '\n' ' ' <<<"$licence")"
+lacks() { ! grep -qF "$1" <<<"$licence"; }
 for notice in "Qt Network's public suffix list=Jo Hermans" "Vulkan=Vulkan Memory Allocator" \
     "D-Bus=CodeFactory AB" "Qt Test's Catch2=Two Blue Cubes"; do
-    check "the licence carries no notice of ${notice%%=*}, which is not linked" \
-        eval '! grep -qF "${notice#*=}" <<<"$licence"'
+    check "the licence carries no notice of ${notice%%=*}, which is not linked" lacks "${notice#*=}"
 done
 # The program's own part, before the licences of others begin (whose notices may well reserve
 # rights of their own).
-ownTerms=$(sed '/^GNU General Public License, version 3$/q' <<<"$licence")
-check "the program's terms leave no offer to keep and reserve no rights" \
-    eval '! grep -qiE "on request|rights reserved|may not" <<<"$ownTerms"'
+keepsNoOffer() {
+    local own
+    own=$(sed '/^GNU General Public License, version 3$/q' <<<"$licence")
+    ! grep -qiE "on request|rights reserved|may not" <<<"$own"
+}
+check "the program's terms leave no offer to keep and reserve no rights" keepsNoOffer
 
 # The source of the .exe beside the packages: the program's with the recipes that built it and
 # Qt, and Qt's source package, each of its files as its description lists it.
@@ -181,7 +184,8 @@ wine reg add "$key" /v DisplayVersion /d 99.0.0 /f >/dev/null 2>&1
 rm "$program_files/LICENSE.txt"
 wine "$installer" /S
 check "over a newer version it stops with exit code 4" test "$?" -eq 4
-check "and changes nothing" eval 'test ! -e "$program_files/LICENSE.txt" && registered DisplayVersion 99.0.0'
+unchangedOverNewer() { test ! -e "$program_files/LICENSE.txt" && registered DisplayVersion 99.0.0; }
+check "and changes nothing" unchangedOverNewer
 wine reg add "$key" /v DisplayVersion /d "$version" /f >/dev/null 2>&1
 
 # Installed again, as a user does to upgrade: the same install, in its folder, replaced whole.
@@ -199,11 +203,14 @@ wine "$installer" /S '/D=C:\Games\Elsewhere'
 check "over an earlier version elsewhere, it installs into the folder given" \
     test -f "$elsewhere/orvenal-kestrine.exe" -a -f "$elsewhere/uninstall.exe"
 check "and the earlier install is gone, its folder with it" test ! -e "$program_files"
-check "and Apps & features shows the one install, of this version" \
-    eval 'registered InstallLocation "Games.Elsewhere" && registered DisplayVersion "$version"'
+installedElsewhere() {
+    registered InstallLocation "Games.Elsewhere" && registered DisplayVersion "$version"
+}
+check "and Apps & features shows the one install, of this version" installedElsewhere
 # Back where the rest of the test expects it.
 wine "$installer" /S "/D=$chosen"
-check "and back again" eval 'test -f "$program_files/orvenal-kestrine.exe" -a ! -e "$elsewhere"'
+backWhereChosen() { test -f "$program_files/orvenal-kestrine.exe" -a ! -e "$elsewhere"; }
+check "and back again" backWhereChosen
 
 # The installed program: its window appears; while it runs, neither the installer nor the
 # uninstaller changes anything (a silent run ends with exit code 2); Alt+X (Exit) ends it with
