@@ -13,9 +13,9 @@ set -uo pipefail
 # On an X server: starts PROGRAM, waits for its window, closes it as a frame's close button
 # does, and succeeds if the program then ends by itself with status 0.
 if [ "${1:-}" = --start-and-close ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
     program=$2
     xprobe=$3
-    source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
     "$program" >/dev/null 2>&1 &
     pid=$!
     waitFor 30 hasWindow 'Orvenal Kestrine'
