@@ -431,12 +431,13 @@ def runtime_section(title, packages):
 
 # The command line is read from the module's docstring, which stays its one reference: each
 # command's line there gives its name and its arguments, the lines under it its description.
+# Python 3.13 strips the docstring's indent, which earlier versions keep: either is read.
 COMMANDS = {"record-notices": record_notices, "record-members": record_members, "write": write}
 
 
 def command_line():
     formatter = argparse.RawDescriptionHelpFormatter
-    _, *usages = re.split(r"^    notices\.py ", __doc__, flags=re.MULTILINE)
+    _, *usages = re.split(r"^ *notices\.py ", __doc__, flags=re.MULTILINE)
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=formatter)
     commands = parser.add_subparsers(metavar="COMMAND", required=True)
     for usage in usages:
