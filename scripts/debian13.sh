@@ -42,11 +42,16 @@ fi
 # could be made private, propagation is left as the chroot's own namespace has it.
 propagation=private
 mountpoint -q / || propagation=unchanged
+# A git worktree keeps its history in the folder of the clone it was added from: that folder is
+# mounted at its own path as well, or git would find no repository in the root.
+git_data=$(git -c safe.directory="$root" -C "$root" rev-parse --path-format=absolute \
+    --git-common-dir 2>/dev/null || true)
+case "$git_data" in "$root"/* | "") git_data= ;; esac
 # shellcheck disable=SC2016
 "${as_root[@]}" unshare --mount --propagation "$propagation" --pid --fork -- bash -c '
     set -euo pipefail
-    system=$1 clone=$2 cache=$3 home=$4
-    shift 4
+    system=$1 clone=$2 cache=$3 home=$4 git_data=$5
+    shift 5
     mount --rbind /dev "$system/dev"
     mount -t proc proc "$system/proc"
     mount --rbind /sys "$system/sys"
@@ -56,10 +61,14 @@ mountpoint -q / || propagation=unchanged
     mkdir -p "$system$clone" "$system$cache" "$system$home"
     mount --bind "$clone" "$system$clone"
     mount --bind "$cache" "$system$cache"
+    if [ -n "$git_data" ]; then
+        mkdir -p "$system$git_data"
+        mount --bind "$git_data" "$system$git_data"
+    fi
     cp /etc/resolv.conf "$system/etc/resolv.conf"
     cd "$clone"
     exec chroot "$system" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME="$home" LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" KESTRINE_CACHE="$cache" \
         KESTRINE_RUN="$KESTRINE_RUN" KESTRINE_RUN_START="$KESTRINE_RUN_START" \
         DEBIAN_FRONTEND=noninteractive bash -c "cd \"\$0\" && exec \"\$@\"" "$clone" "$@"
-' kestrine-debian13 "$system" "$root" "$cache" "$HOME" "$@"
+' kestrine-debian13 "$system" "$root" "$cache" "$HOME" "$git_data" "$@"
