@@ -82,7 +82,7 @@ ccache=yes bash "$root/scripts/windows-package.sh" "$build"
 version=$(sed -n 's/^project(OrvenalKestrine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 year=$(sed -n 's/^set(KESTRINE_COPYRIGHT_YEAR \([0-9]*\))$/\1/p' "$root/CMakeLists.txt")
 /usr/bin/python3 "$wine_tests/program.py" "$build/package/orvenal-kestrine.exe" "$version" "$year" \
-    "$WINEPREFIX/drive_c/windows/system32" "$build"
+    "$WINEPREFIX/drive_c/windows/system32" "$build" "$SOURCE_DATE_EPOCH"
 on_wine 1280x1024 bash "$wine_tests/installer.sh" "$version" "$year" \
     "$build/orvenal-kestrine-$version-setup.exe" "$build/orvenal-kestrine-$version-windows.zip" \
     "$build"
