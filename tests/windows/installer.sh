@@ -31,8 +31,19 @@ chosen='C:\Games\Kestrine'
 elsewhere="$WINEPREFIX/drive_c/Games/Elsewhere"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvenalKestrine'
-registered() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
-gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
+# Whether the Apps entry has that value, matching the pattern; whether there is no Apps entry,
+# as reg says it (status 1), not as a reg that failed to run would.
+registered() {
+    local value
+    value=$(wine reg query "$key" /v "$1" 2>/dev/null) && grep -q "$2" <<<"${value//$'\r'/}"
+}
+noEntry() {
+    wine reg query "$key" >/dev/null 2>&1
+    [ $? -eq 1 ]
+}
+gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && noEntry; }
+# What a string holds not: never true of an empty one, which would hold nothing of anything.
+lacks() { [ -n "$2" ] && ! grep -qF -- "$1" <<<"$2"; }
 # The version information of a Windows program: "key=value" lines.
 versionInfo() {
     /usr/bin/python3 -c '
@@ -64,7 +75,14 @@ check "the licence starts with the program's own: the GPL, version 3 or later" \
     <<<"$(head -n 8 <<<"$licence" | tr '\n' ' ')"
 check "the licence is UTF-8 with a byte-order mark, which NSIS's page needs" \
     test "$(unzip -p "$zip" LICENSE.txt | head -c 3 | od -An -tx1 | tr -d ' ')" = efbbbf
-windowsLineEnds() { ! unzip -p "$zip" LICENSE.txt | grep -q $'[^\r]$'; }
+# Every line, the last too, ends with CR LF; and there are lines.
+windowsLineEnds() {
+    local lines ended
+    lines=$(unzip -p "$zip" LICENSE.txt | wc -l) || return 1
+    ended=$(unzip -p "$zip" LICENSE.txt | grep -c $'\r$') || return 1
+    echo "$ended of $lines lines end with CR LF"
+    [ "$lines" -gt 0 ] && [ "$ended" -eq "$lines" ] && [ -z "$(unzip -p "$zip" LICENSE.txt | tail -c 2 | tr -d '\r\n')" ]
+}
 check "the licence has Windows' line ends" windowsLineEnds
 # Lines that only the notices themselves hold, of parts the program is known to link: Qt's
 # licence, the code of others that Qt compiles into Gui and its Windows platform, and the
@@ -93,13 +111,16 @@ check "the licence names Debian's source packages of GCC and MinGW-w64 with thei
 for notice in "Qt Network's public suffix list=Jo Hermans" "Vulkan=Vulkan Memory Allocator" \
     "D-Bus=CodeFactory AB" "Qt Test's Catch2=Two Blue Cubes"; do
     check "the licence carries no notice of ${notice%%=*}, which is not linked" \
-        eval '! grep -qF "${notice#*=}" <<<"$licence"'
+        lacks "${notice#*=}" "$licence"
 done
 # The program's own part, before the licences of others begin (whose notices may well reserve
 # rights of their own).
 ownTerms=$(sed '/^GNU General Public License, version 3$/q' <<<"$licence")
-check "the program's terms leave no offer to keep and reserve no rights" \
-    eval '! grep -qiE "on request|rights reserved|may not" <<<"$ownTerms"'
+ownTermsKeepNothing() {
+    [ "$(tail -n 1 <<<"$ownTerms")" = "GNU General Public License, version 3" ] &&
+        ! grep -qiE "on request|rights reserved|may not" <<<"$ownTerms"
+}
+check "the program's terms leave no offer to keep and reserve no rights" ownTermsKeepNothing
 
 # The source of the .exe beside the packages: the program's with the recipes that built it and
 # Qt, and Qt's source package, each of its files as its description lists it.
