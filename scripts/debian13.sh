@@ -40,9 +40,13 @@ if ! as_root test -f "$system/complete"; then
 fi
 
 as_root mkdir -p "$system$HOME"
+# A git worktree keeps its history in the folder of the clone it was added from: that folder is
+# mounted at its own path as well, or git would find no repository in the root.
+binds=(--bind "$root" "$root" --bind "$cache" "$cache" --bind "$system_cache" "$system_cache")
+git_data=$(git_in "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+case "$git_data" in "$root"/* | "") ;; *) binds+=(--bind "$git_data" "$git_data") ;; esac
 trap 'caller_owns "$root" "$cache"' EXIT
-enter_root --root "$system" --sys --bind "$root" "$root" --bind "$cache" "$cache" \
-    --bind "$system_cache" "$system_cache" -- \
+enter_root --root "$system" --sys "${binds[@]}" -- \
     chroot @ROOT@ env -i -C "$root" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME="$HOME" LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
     KESTRINE_CACHE="$cache" KESTRINE_SYSTEM_CACHE="$system_cache" \

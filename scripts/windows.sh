@@ -92,10 +92,10 @@ bash "$root/scripts/windows-package.sh" --ccache "$build"
 version=$(program_version "$root")
 year=$(copyright_year "$root")
 /usr/bin/python3 "$wine_tests/program.py" "$build/package/orvenal-kestrine.exe" "$version" "$year" \
-    "$WINEPREFIX/drive_c/windows/system32" "$build"
+    "$WINEPREFIX/drive_c/windows/system32" "$build" "$SOURCE_DATE_EPOCH"
 on_wine 1280x1024 bash "$wine_tests/installer.sh" "$version" "$year" \
     "$build/orvenal-kestrine-$version-setup.exe" "$build/orvenal-kestrine-$version-windows.zip" \
-    "$build"
+    "$build" "$build/hold-open.exe"
 
 # Anyone who builds the same commit gets the same bytes: the packages are built once more from
 # a clean clone of it in another folder, later, in another time zone, locale and umask, with

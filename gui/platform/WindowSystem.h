@@ -27,6 +27,12 @@ void keepOutOfTaskbar(QWidget* window);
 // desktop places every window itself (Wayland), nothing is done.
 void placeCentredWithFrame(QWidget* window);
 
+// Lets the program's Windows installer and uninstaller see that it runs, from any session,
+// before they write or remove a file: a look at the file itself can only say that nothing had
+// it open a moment ago. Called once at start, it holds until the program ends, however it
+// ends. Elsewhere a package manager replaces the files and asks nothing: it does nothing.
+void markRunning();
+
 // For the platform modules: puts the window's client area where its frame, of the given size, is
 // centred on the screen's free area.
 void centreWithFrame(QWidget* window, const QMargins& frame);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
+# shellcheck disable=SC2016 # a check quotes the condition it evaluates when it runs
 # SPDX-FileCopyrightText: 2026 Orvenal Technology Services
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -8,15 +9,21 @@
 # (the program's, and Debian's source package of Qt, whole); written so that the installer's
 # page reads it as UTF-8. The portable zip: the program and its licence, nothing else. The
 # installer under Wine: its version information; its licence page first, as a user who starts
-# it sees it; then a user's silent installs and uninstalls: the program and its licence in the
-# folder chosen, with a Start menu entry and an Apps & features entry; nothing installed on a
-# Windows older than 10 1809, nor over a newer version; installed again, the same install
-# upgraded in its folder; over an earlier version installed elsewhere, that one removed; nothing
-# changed by the installer or the uninstaller while the program runs; the installed program
-# showing its window and ending on Exit; the uninstaller, run as the Apps entry says, leaving
-# nothing.
+# it sees it, and no second installer while it is open; then a user's silent installs and
+# uninstalls: the program and its licence in the folder chosen, with a Start menu entry and an
+# Apps & features entry; nothing installed on a Windows older than 10 1809, nor over a newer
+# version, nor where a file cannot be written, nor into a folder outside Program Files that
+# holds files of others; installed again, the same install upgraded in its folder; over an
+# earlier version installed elsewhere, that one removed; no upgrade over an install that cannot
+# be removed whole; nothing changed by the installer or the uninstaller while the program runs,
+# from its folder or from anywhere; the installed program showing its window and ending on
+# Exit; the uninstaller, run as the Apps entry says, telling its caller what it did: that it
+# could not remove a file held open, or that it removed everything. Each run that stops must
+# end with its own exit code (installer.nsi), and the Apps entry must never name what is not
+# installed.
 # Run on an X server with a window manager (on-desktop.sh), in the tests' Wine prefix:
-#   installer.sh VERSION YEAR INSTALLER ZIP DIRECTORY   (where the packages and their source are)
+#   installer.sh VERSION YEAR INSTALLER ZIP DIRECTORY HOLD_OPEN
+# DIRECTORY is where the packages and their source are; HOLD_OPEN the test's hold-open.exe.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/steps.sh"
 version=$1
@@ -24,6 +31,7 @@ year=$2
 installer=$3
 zip=$4
 directory=$5
+hold_open=$6
 default_folder="$WINEPREFIX/drive_c/Program Files/Orvenal Kestrine"
 # A folder of the user's choice, which an upgrade must keep. (NSIS takes /D= unquoted, so Wine,
 # which quotes an argument with a blank, must be given one without.)
@@ -32,8 +40,19 @@ chosen='C:\Games\Kestrine'
 elsewhere="$WINEPREFIX/drive_c/Games/Elsewhere"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvenal Kestrine.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvenalKestrine'
-registered() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
-gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
+# Whether the Apps entry has that value, matching the pattern; whether there is no Apps entry,
+# as reg says it (status 1), not as a reg that failed to run would.
+registered() {
+    local value
+    value=$(wine reg query "$key" /v "$1" 2>/dev/null) && grep -q "$2" <<<"${value//$'\r'/}"
+}
+noEntry() {
+    wine reg query "$key" >/dev/null 2>&1
+    [ $? -eq 1 ]
+}
+gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && noEntry; }
+# What a string holds not: never true of an empty one, which would hold nothing of anything.
+lacks() { [ -n "$2" ] && ! grep -qF -- "$1" <<<"$2"; }
 # The version information of a Windows program: "key=value" lines.
 versionInfo() {
     /usr/bin/python3 -c '
@@ -46,15 +65,47 @@ for info in getattr(pe, "FileInfo", []):
                 print(k.decode() + "=" + v.decode())' "$1"
 }
 
-# A run that was stopped half-way may have left an install behind in the tests' Wine prefix.
-for folder in "$program_files" "$elsewhere" "$default_folder"; do
-    if [ -e "$folder/uninstall.exe" ]; then
-        wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")" >/dev/null 2>&1
+# Runs a Windows command line as Windows starts one: its program, in quotes, then its
+# arguments, as words. NSIS reads _?= to the end of the line, blanks and all: a folder with
+# blanks in its name goes as several words, which Wine passes on as they are.
+runCommandLine() {
+    local program=${1#\"} arguments
+    program=${program%%\"*}
+    read -ra arguments <<<"${1:${#program}+2}"
+    wine "$program" "${arguments[@]}"
+}
+# The Windows name of a folder in the prefix.
+windowsName() { winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+taken="$WINEPREFIX/drive_c/Games/Taken"
+portable="$WINEPREFIX/drive_c/Portable"
+# Removes every install the test may have made. Each uninstaller is run as an installer runs
+# it: in place, waited for, leaving the rest to be removed here.
+cleanUp() {
+    local folder name
+    for folder in "$program_files" "$elsewhere" "$default_folder" "$taken" "$portable"; do
+        if [ -f "$folder/uninstall.exe" ]; then
+            name=$(windowsName "$folder")
+            runCommandLine "\"$name\\uninstall.exe\" /S /upgrade _?=$name" >/dev/null 2>&1
+        fi
+        rm -rf "$folder"
+    done
+    rm -f "$shortcut"
+    wine reg delete "$key" /f >/dev/null 2>&1
+}
+# Puts back the install that the checks after it start from, in the folder chosen and whole,
+# where a failed check left another: a failure then fails no check but its own.
+restore() {
+    if ! { registered InstallLocation "Games.Kestrine" && [ -f "$program_files/LICENSE.txt" ] &&
+        [ -f "$program_files/uninstall.exe" ] && [ -f "$shortcut" ]; }; then
+        echo "(the install in $chosen is put back)"
+        cleanUp
+        wine "$installer" /S "/D=$chosen" >/dev/null 2>&1
     fi
-    rm -rf "$folder"
-done
-rm -f "$shortcut"
-wine reg delete "$key" /f >/dev/null 2>&1
+}
+
+# A run that was stopped half-way may have left an install behind in the tests' Wine prefix.
+cleanUp
 
 check "the zip holds the program and its licence" \
     test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt orvenal-kestrine.exe "
@@ -65,7 +116,14 @@ check "the licence starts with the program's own: the GPL, version 3 or later" \
     <<<"$(head -n 8 <<<"$licence" | tr '\n' ' ')"
 check "the licence is UTF-8 with a byte-order mark, which NSIS's page needs" \
     test "$(unzip -p "$zip" LICENSE.txt | head -c 3 | od -An -tx1 | tr -d ' ')" = efbbbf
-windowsLineEnds() { ! unzip -p "$zip" LICENSE.txt | grep -q $'[^\r]$'; }
+# Every line, the last too, ends with CR LF; and there are lines.
+windowsLineEnds() {
+    local lines ended
+    lines=$(unzip -p "$zip" LICENSE.txt | wc -l) || return 1
+    ended=$(unzip -p "$zip" LICENSE.txt | grep -c $'\r$') || return 1
+    echo "$ended of $lines lines end with CR LF"
+    [ "$lines" -gt 0 ] && [ "$ended" -eq "$lines" ] && [ -z "$(unzip -p "$zip" LICENSE.txt | tail -c 2 | tr -d '\r\n')" ]
+}
 check "the licence has Windows' line ends" windowsLineEnds
 # Lines that only the notices themselves hold, of parts the program is known to link: Qt's
 # licence, the code of others that Qt compiles into Gui and its Windows platform, and the
@@ -91,19 +149,19 @@ for notice in \
 done
 check "the licence names Debian's source packages of GCC and MinGW-w64 with their versions" \
     grep -qE "source package gcc-mingw-w64 [0-9].*mingw-w64 [0-9]" <<<"$(tr '\n' ' ' <<<"$licence")"
-lacks() { ! grep -qF "$1" <<<"$licence"; }
 for notice in "Qt Network's public suffix list=Jo Hermans" "Vulkan=Vulkan Memory Allocator" \
     "D-Bus=CodeFactory AB" "Qt Test's Catch2=Two Blue Cubes"; do
-    check "the licence carries no notice of ${notice%%=*}, which is not linked" lacks "${notice#*=}"
+    check "the licence carries no notice of ${notice%%=*}, which is not linked" \
+        lacks "${notice#*=}" "$licence"
 done
 # The program's own part, before the licences of others begin (whose notices may well reserve
 # rights of their own).
-keepsNoOffer() {
-    local own
-    own=$(sed '/^GNU General Public License, version 3$/q' <<<"$licence")
-    ! grep -qiE "on request|rights reserved|may not" <<<"$own"
+ownTerms=$(sed '/^GNU General Public License, version 3$/q' <<<"$licence")
+ownTermsKeepNothing() {
+    [ "$(tail -n 1 <<<"$ownTerms")" = "GNU General Public License, version 3" ] &&
+        ! grep -qiE "on request|rights reserved|may not" <<<"$ownTerms"
 }
-check "the program's terms leave no offer to keep and reserve no rights" keepsNoOffer
+check "the program's terms leave no offer to keep and reserve no rights" ownTermsKeepNothing
 
 # The source of the .exe beside the packages: the program's with the recipes that built it and
 # Qt, and Qt's source package, each of its files as its description lists it.
@@ -146,17 +204,32 @@ check "the installer's pages are per-monitor DPI-aware (PerMonitorV2)" \
 # for the prefix, as winecfg sets it, and set back).
 wine reg add 'HKCU\Software\Wine' /v Version /d win81 /f >/dev/null 2>&1
 wine "$installer" /S "/D=$chosen"
-check "on Windows 8.1 it stops with exit code 3" test "$?" -eq 3
+check "on Windows 8.1 it stops with exit code 10" test "$?" -eq 10
 wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
 check "and installs nothing" gone
 
-# Started as a user starts it, the installer shows the licence first.
+# Started as a user starts it, the installer shows the licence first. While it is open, no
+# other installer runs: a second one waits a while for it, then stops, having changed nothing.
 wine "$installer" &
 pid=$!
 check "the installer opens on its licence page" waitFor 60 hasWindow "Orvenal Kestrine Setup: License Agreement"
+wine "$installer" /S "/D=$chosen"
+check "a second installer, while the first is open, stops with exit code 13" test "$?" -eq 13
+check "and installs nothing" gone
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
+gone || cleanUp
+
+# A file that cannot be written (a folder stands where the licence goes) stops the install
+# with its own code, and leaves nothing of it: no Apps entry, nor the files written before.
+mkdir -p "$default_folder/LICENSE.txt"
+wine "$installer" /S
+check "where a file cannot be written, it stops with exit code 15" test "$?" -eq 15
+check "and adds no Apps entry" noEntry
+check "and leaves no file of the install" \
+    eval 'test ! -e "$default_folder/orvenal-kestrine.exe" -a ! -e "$default_folder/uninstall.exe" -a ! -e "$shortcut"'
+cleanUp
 
 wine "$installer" /S "/D=$chosen"
 check "installs silently into the folder chosen" test -f "$program_files/orvenal-kestrine.exe"
@@ -179,17 +252,16 @@ estimated() {
 }
 check "Apps & features shows EstimatedSize: every file's, the uninstaller's too" estimated
 
-# Over a newer version it changes nothing: a silent run ends with exit code 4.
+# Over a newer version it changes nothing: a silent run ends with exit code 11.
 wine reg add "$key" /v DisplayVersion /d 99.0.0 /f >/dev/null 2>&1
 rm "$program_files/LICENSE.txt"
 wine "$installer" /S
-check "over a newer version it stops with exit code 4" test "$?" -eq 4
-unchangedOverNewer() { test ! -e "$program_files/LICENSE.txt" && registered DisplayVersion 99.0.0; }
-check "and changes nothing" unchangedOverNewer
+check "over a newer version it stops with exit code 11" test "$?" -eq 11
+check "and changes nothing" eval 'test ! -e "$program_files/LICENSE.txt" && registered DisplayVersion 99.0.0'
 wine reg add "$key" /v DisplayVersion /d "$version" /f >/dev/null 2>&1
 
-# Installed again, as a user does to upgrade: the same install, in its folder, replaced whole.
-rm "$program_files/LICENSE.txt"
+# Installed again, as a user does to upgrade: the same install, in its folder, replaced whole
+# (its licence is still missing from the run before).
 wine "$installer" /S
 check "installed again, it upgrades the install in its folder" test -f "$program_files/LICENSE.txt"
 check "and makes no second install in the default folder" test ! -e "$default_folder"
@@ -203,52 +275,119 @@ wine "$installer" /S '/D=C:\Games\Elsewhere'
 check "over an earlier version elsewhere, it installs into the folder given" \
     test -f "$elsewhere/orvenal-kestrine.exe" -a -f "$elsewhere/uninstall.exe"
 check "and the earlier install is gone, its folder with it" test ! -e "$program_files"
-installedElsewhere() {
-    registered InstallLocation "Games.Elsewhere" && registered DisplayVersion "$version"
-}
-check "and Apps & features shows the one install, of this version" installedElsewhere
+check "and Apps & features shows the one install, of this version" \
+    eval 'registered InstallLocation "Games.Elsewhere" && registered DisplayVersion "$version"'
 # Back where the rest of the test expects it.
 wine "$installer" /S "/D=$chosen"
-backWhereChosen() { test -f "$program_files/orvenal-kestrine.exe" -a ! -e "$elsewhere"; }
-check "and back again" backWhereChosen
+check "and back again" eval 'test -f "$program_files/orvenal-kestrine.exe" -a ! -e "$elsewhere"'
+
+# Outside Program Files the install's folder is one that only administrators may change (which
+# Wine does not enforce): a folder there that holds files of others is refused, and nothing is
+# changed.
+mkdir -p "$taken"
+echo "a user's own" >"$taken/notes.txt"
+wine "$installer" /S '/D=C:\Games\Taken'
+check "into a folder outside Program Files that holds files of others, it stops with exit code 17" \
+    test "$?" -eq 17
+check "and changes nothing" eval 'test "$(ls -A "$taken")" = notes.txt -a -f "$program_files/LICENSE.txt" &&
+    registered InstallLocation "Games.Kestrine"'
+rm -rf "$taken"
+restore
+
+# A file of the install held open by another program: the earlier install's uninstaller cannot
+# remove it, so no upgrade is made over it; nor does the uninstaller, run as Apps & features
+# says, pretend it removed it: its caller is told.
+quiet=$(wine reg query "$key" /v QuietUninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+check "Apps & features gives the silent uninstall command, run in place so that it is waited for" \
+    test "$quiet" = "\"$chosen\\uninstall.exe\" /S _?=$chosen"
+held=$(mktemp)
+release=$(mktemp -u)
+mkfifo "$release"
+wine "$hold_open" "$chosen\\LICENSE.txt" <"$release" >"$held" 2>&1 &
+holder=$!
+exec {releasing}>"$release"
+rm "$release"
+heldOrEnded() { grep -q held "$held" || ! kill -0 "$holder" 2>/dev/null; }
+waitFor 30 heldOrEnded
+check "another program holds the licence open" grep -q held "$held"
+stamp() { stat -c '%i %y' "$program_files/orvenal-kestrine.exe" 2>&1; }
+before=$(stamp)
+wine "$installer" /S
+check "over an install it cannot remove whole, it stops with exit code 14" test "$?" -eq 14
+keptAsItWas() {
+    registered DisplayVersion "$version" && registered InstallLocation "Games.Kestrine" &&
+        test "$(stamp)" = "$before"
+}
+check "and the install stays as it was: its Apps entry, and its program not even written again" \
+    keptAsItWas
+runCommandLine "$quiet"
+check "the uninstaller, run as Apps & features says, tells its caller it could not remove the licence: exit code 19" \
+    test "$?" -eq 19
+check "and leaves the Apps entry and itself, to be run again" \
+    eval 'registered InstallLocation "Games.Kestrine" && test -f "$program_files/uninstall.exe"'
+exec {releasing}>&-
+waitFor 30 eval '! kill -0 "$holder" 2>/dev/null' || kill "$holder"
+wait "$holder"
+rm -f "$held"
+restore
 
 # The installed program: its window appears; while it runs, neither the installer nor the
-# uninstaller changes anything (a silent run ends with exit code 2); Alt+X (Exit) ends it with
-# status 0.
+# uninstaller changes anything (a silent run ends with exit code 12); Alt+X (Exit) ends it with
+# status 0. Then the same with the portable program, from the zip, in a folder of its own: the
+# installer sees it by its mutex, not by a file of the install.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-wine "$program_files/orvenal-kestrine.exe" >"$log" 2>&1 &
-pid=$!
-waitFor 60 hasWindow 'Orvenal Kestrine'
-window=$(windowNamed 'Orvenal Kestrine')
-check "the installed program shows its window" test -n "$window"
-rm "$program_files/LICENSE.txt"
-wine "$installer" /S
-check "installing while it runs stops with exit code 2" test "$?" -eq 2
-check "and changes nothing" test ! -e "$program_files/LICENSE.txt"
-# Run in place (_?=), the uninstaller's exit code is its own.
-wine "$program_files/uninstall.exe" /S "_?=$chosen"
-check "uninstalling while it runs stops with exit code 2" test "$?" -eq 2
-check "and removes nothing" test -f "$program_files/orvenal-kestrine.exe" -a -f "$shortcut"
-if [ -n "$window" ]; then
-    xdotool windowactivate --sync "$window" key alt+x
-fi
-timeout 30 tail --pid="$pid" -f /dev/null || kill "$pid"
-wait "$pid"
-check "it ends on Exit, with status 0" test "$?" -eq 0
-wine "$installer" /S
-check "once it has ended, installing works again" test -f "$program_files/LICENSE.txt"
+whileRunning() {
+    local window
+    wine "$1" >"$log" 2>&1 &
+    pid=$!
+    waitFor 60 hasWindow 'Orvenal Kestrine'
+    window=$(windowNamed 'Orvenal Kestrine')
+    check "the $2 program shows its window" test -n "$window"
+    rm "$program_files/LICENSE.txt"
+    wine "$installer" /S
+    check "installing while the $2 program runs stops with exit code 12" test "$?" -eq 12
+    check "and changes nothing" test ! -e "$program_files/LICENSE.txt"
+    # Run in place (_?=), the uninstaller's exit code is its own.
+    wine "$program_files/uninstall.exe" /S "_?=$chosen"
+    check "uninstalling while the $2 program runs stops with exit code 12" test "$?" -eq 12
+    check "and removes nothing" test -f "$program_files/orvenal-kestrine.exe" -a -f "$shortcut"
+    if [ -n "$window" ]; then
+        xdotool windowactivate --sync "$window" key alt+x
+    fi
+    timeout 30 tail --pid="$pid" -f /dev/null || kill "$pid"
+    wait "$pid"
+    check "the $2 program ends on Exit, with status 0" test "$?" -eq 0
+    pid=
+    wine "$installer" /S
+    check "once it has ended, installing works again" test -f "$program_files/LICENSE.txt"
+}
+whileRunning "$program_files/orvenal-kestrine.exe" installed
+restore
+mkdir -p "$portable"
+unzip -q -d "$portable" "$zip"
+whileRunning "$portable/orvenal-kestrine.exe" portable
+rm -rf "$portable"
+restore
 
-# As a package manager uninstalls: the command the Apps entry gives.
-quiet=$(wine reg query "$key" /v QuietUninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
-check "Apps & features gives the silent uninstall command" \
-    test "$quiet" = "\"$chosen\\uninstall.exe\" /S"
-# Its program, in quotes, and its arguments, as Windows starts such a command line.
-uninstaller=${quiet#\"}
-uninstaller=${uninstaller%%\"*}
-# shellcheck disable=SC2086 # the arguments are words of the command line
-wine "$uninstaller" ${quiet:${#uninstaller}+2}
-check "the uninstaller, run as Apps & features says, removes all it added" waitFor 30 gone
+# As a user uninstalls from Apps & features (here silently): the uninstaller copies itself to a
+# temporary folder, starts the copy and ends; the copy removes everything.
+plain=$(wine reg query "$key" /v UninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+check "Apps & features gives the uninstall command" test "$plain" = "\"$chosen\\uninstall.exe\""
+runCommandLine "$plain /S"
+check "the uninstaller, as a user starts it, removes all it added" waitFor 30 gone
+wine "$installer" /S "/D=$chosen"
+check "installed once more" test -f "$program_files/uninstall.exe"
+
+# As a package manager uninstalls: the command the Apps entry gives, waited for. When it
+# returns with 0, the program, its licence, its Start menu entry and its Apps entry are gone;
+# the uninstaller's own file, which cannot be removed while it runs, goes with its folder a
+# moment later.
+runCommandLine "$quiet"
+check "the uninstaller, run as Apps & features says, returns exit code 0" test "$?" -eq 0
+check "having removed the program, its licence, its Start menu entry and its Apps entry" \
+    eval 'test ! -e "$program_files/orvenal-kestrine.exe" -a ! -e "$program_files/LICENSE.txt" -a ! -e "$shortcut" && noEntry'
+check "and then itself, with the folder: all it added" waitFor 30 gone
 
 if [ "$failures" -ne 0 ]; then
     echo "What the installed program printed:"

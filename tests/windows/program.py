@@ -7,10 +7,12 @@ version information (with its copyright) and a manifest of its version that runs
 who starts it and declares per-monitor DPI awareness built in; hardened (ASLR with high entropy,
 DEP, a stack protector and checked copies in its own code); stamped with the time of its
 commit, not of its link.
-    program.py PROGRAM.exe VERSION YEAR SYSTEM32 BUILD
+    program.py PROGRAM.exe VERSION YEAR SYSTEM32 BUILD COMMIT_TIME
 SYSTEM32 is the system folder of a Windows (here Wine's): every DLL the program imports must
 be there, or be an API set, which Windows resolves itself. BUILD is the tree PROGRAM was built
-in, with the unstripped .exe, the program's own libraries and their compile commands."""
+in, with the unstripped .exe, the program's own libraries and their compile commands.
+COMMIT_TIME is the time of the commit it was built from, in seconds since 1970 (the build's
+SOURCE_DATE_EPOCH)."""
 import json
 import os
 import shlex
@@ -21,7 +23,9 @@ import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-program, version, year, system32, build = sys.argv[1:6]
+if len(sys.argv) != 7:
+    sys.exit(__doc__)
+program, version, year, system32, build, commit_time = sys.argv[1:7]
 pe = pefile.PE(program)
 failures = 0
 
@@ -140,10 +144,10 @@ with tempfile.TemporaryDirectory() as scratch:
 check("hardened: the program's compile options turn a copy into a checked copy",
       "__strcpy_chk" in probed, sorted(probed))
 
-# The link's time is the commit's (SOURCE_DATE_EPOCH), so that builds of one commit match.
-if "SOURCE_DATE_EPOCH" in os.environ:
-    check("stamped with the commit's time, not the link's",
-          pe.FILE_HEADER.TimeDateStamp == int(os.environ["SOURCE_DATE_EPOCH"]),
-          pe.FILE_HEADER.TimeDateStamp)
+# The link's time is the commit's (SOURCE_DATE_EPOCH), so that builds of one commit match. A
+# commit time that is not one fails the check: it cannot be left unchecked.
+check(f"stamped with the commit's time, {commit_time}, not the link's",
+      commit_time.isdigit() and pe.FILE_HEADER.TimeDateStamp == int(commit_time),
+      pe.FILE_HEADER.TimeDateStamp)
 
 sys.exit(1 if failures else 0)

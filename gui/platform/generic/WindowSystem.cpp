@@ -18,4 +18,6 @@ void placeCentredWithFrame(QWidget* window) {
                     window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins());
 }
 
+void markRunning() {}
+
 } // namespace kestrine::windowSystem

@@ -30,4 +30,6 @@ void placeCentredWithFrame(QWidget* window) {
     centreWithFrame(window, QMargins());
 }
 
+void markRunning() {}
+
 } // namespace kestrine::windowSystem

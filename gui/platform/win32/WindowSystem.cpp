@@ -5,6 +5,8 @@
 // the window exists, and keeps a tool window out of the taskbar by its style alone.
 #include "gui/platform/WindowSystem.h"
 
+#include <windows.h>
+
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +22,15 @@ void placeCentredWithFrame(QWidget* window) {
     window->winId();
     centreWithFrame(window,
                     window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins());
+}
+
+void markRunning() {
+    // A named mutex in the global namespace, which every session sees; the installer tests its
+    // name (packaging/windows/installer.nsi). The handle is never closed: Windows closes it when
+    // the process ends, crashed or not, and so the installer never waits for a program that is
+    // gone. Another user's copy may find it already made by the first and unopenable: the
+    // installer's own look at the program's file covers that copy.
+    CreateMutexW(nullptr, FALSE, L"Global\\OrvenalKestrineRunning");
 }
 
 } // namespace kestrine::windowSystem
