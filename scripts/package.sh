@@ -88,6 +88,18 @@ else
         apt_update
         apt_get build-dep -y -qq "$unpacked/" >/dev/null
     fi
+    # The build runs with the archive's toolchain as it stands now, as a builder who installs the
+    # Build-Depends afresh gets it (the throwaway root of the second build of a pair does): what
+    # of it is older here is brought up to date first. Otherwise the two builds differ whenever
+    # the archive has moved on since this machine was last upgraded (a newer C library, a newer
+    # dpkg-dev).
+    apt_update
+    mapfile -t building < <(build_depends "$unpacked/debian/control")
+    mapfile -t stale < <(stale_packages build-essential "${building[@]}")
+    if ((${#stale[@]})); then
+        echo "Bringing the packages the build uses up to date: ${stale[*]}"
+        apt_get install -y -qq --only-upgrade "${stale[@]}" >/dev/null
+    fi
     launchers=()
     if [ "$ccache" = yes ]; then
         launchers=(CCACHE_DIR="$(cache_dir)/ccache" CMAKE_C_COMPILER_LAUNCHER=ccache

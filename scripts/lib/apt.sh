@@ -12,6 +12,9 @@
 #                                 with apt's whole output in a log of the run
 #   fetch_missing PACKAGE...      downloads those ahead, installing nothing: what a later install
 #                                 needs is then on the disk already
+#   build_depends CONTROL         prints the packages a source package's Build-Depends name
+#   stale_packages PACKAGE...     prints those of the installed packages that the packages need,
+#                                 themselves included, for which the archive has a newer version
 # Downloads ahead go to a folder of their own beside apt's cache: a download still running then
 # holds no lock that an install, a build or a testbed needs. An install first links in what they
 # brought (apt checks each file against the archive's index before it uses it).
@@ -76,4 +79,19 @@ fetch_missing() {
 link_or_copy_debs() {
     as_root find "$1" -maxdepth 1 -name '*.deb' -exec cp --link --no-clobber -t "$2" {} + 2>/dev/null ||
         as_root find "$1" -maxdepth 1 -name '*.deb' -exec cp --no-clobber -t "$2" {} +
+}
+
+build_depends() {
+    # The field and the lines that continue it; each entry's first word, without its version,
+    # architecture or profile.
+    sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:/{s/^Build-Depends://;p;n};/^ /p}' "$1" |
+        tr ',' '\n' | sed 's/[(<[|].*//; s/[[:space:]]//g' | grep -v '^$'
+}
+
+stale_packages() {
+    # apt's list of what it would upgrade, against what the packages need.
+    comm -12 <(apt-cache depends --recurse --installed --no-recommends --no-suggests \
+        --no-conflicts --no-breaks --no-replaces --no-enhances "$@" 2>/dev/null |
+        grep -v '^[ <]' | sort -u) \
+        <(apt list --upgradable 2>/dev/null | sed -n 's|^\([^/]*\)/.*\[upgradable from: .*|\1|p' | sort -u)
 }
