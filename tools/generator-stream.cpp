@@ -6,7 +6,8 @@
 //
 // The generator is seeded and re-seeded exactly as the program does it during a quick roll:
 // seeded once from the system's entropy and the clock, then re-seeded from the clock before
-// every pass, each pass drawing DRAWS 64-bit values (default 1: a pass of one or two dice).
+// every pass, each pass drawing DRAWS 64-bit values (default 1: a pass of one die, each die
+// taking a draw of its own).
 #include "runtime/Clock.h"
 #include "runtime/Generator.h"
 

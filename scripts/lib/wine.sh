@@ -17,6 +17,12 @@ use_wine_prefix() {
     recipe=$( (wine --version 2>/dev/null; declare -f use_wine_prefix) | sha256sum | cut -c1-12)
     export WINEPREFIX="$cache/wine-prefix-$recipe"
     export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # Wine runs only in a prefix of its user's own. Root runs it in the Debian 13 root on behalf
+    # of the user whose cache it is, and hands the cache back afterwards (debian13.sh): the
+    # prefix is root's again for the run.
+    if [ -d "$WINEPREFIX" ] && [ "$(stat -c %u "$WINEPREFIX")" != "$(id -u)" ] && [ "$(id -u)" -eq 0 ]; then
+        chown -R 0:0 "$WINEPREFIX"
+    fi
     [ -f "$WINEPREFIX/complete" ] && return 0
     rm -rf "$cache"/wine-prefix*
     echo "Making a Wine prefix for the tests in $WINEPREFIX"
