@@ -6,7 +6,8 @@
 # Runs a command in a Debian 13 root kept in the system cache, with the clone and the caches at
 # the same paths as outside, so that a Debian 12 machine can build with what only Debian 13 has
 # (Qt 6.8, mingw-w64 12, Wine 10) and run the suite there too:
-#   bash scripts/debian13.sh COMMAND [ARGUMENT...]
+#   bash scripts/debian13.sh [--bind FOLDER]... COMMAND [ARGUMENT...]
+# Each FOLDER (outside the clone, where a command writes) is there at its own path as well.
 # The root is made once from the minimal Debian 13 system that the package tests start from
 # (minimal_root in lib/archive.sh), with Debian 13's source archive added; what a command needs
 # it installs there itself, as it would on a Debian 13 machine, and that stays for the next run.
@@ -17,6 +18,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 answer_help "$0" "$@"
+folders=()
+while [ "${1:-}" = --bind ]; do
+    [ -d "${2:-}" ] || refuse "$0" "--bind takes a folder that exists: ${2:-}"
+    folders+=("$(cd "$2" && pwd)")
+    shift 2
+done
 if [ $# -eq 0 ] || [[ $1 == -* ]]; then refuse "$0" "which command should run in the root?"; fi
 join_run "$root"
 cache=$(cache_dir)
@@ -43,9 +50,12 @@ as_root mkdir -p "$system$HOME"
 # A git worktree keeps its history in the folder of the clone it was added from: that folder is
 # mounted at its own path as well, or git would find no repository in the root.
 binds=(--bind "$root" "$root" --bind "$cache" "$cache" --bind "$system_cache" "$system_cache")
+for folder in "${folders[@]}"; do
+    binds+=(--bind "$folder" "$folder")
+done
 git_data=$(git_in "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
 case "$git_data" in "$root"/* | "") ;; *) binds+=(--bind "$git_data" "$git_data") ;; esac
-trap 'caller_owns "$root" "$cache"' EXIT
+trap 'caller_owns "$root" "$cache" "${folders[@]}"' EXIT
 enter_root --root "$system" --sys "${binds[@]}" -- \
     chroot @ROOT@ env -i -C "$root" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME="$HOME" LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \

@@ -30,13 +30,14 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
+build="$(mkdir -p "$build" && cd "$build" && pwd)"
 if [ "$(codename)" != trixie ]; then
     options=()
     [ "$ccache" = no ] || options=(--ccache)
-    exec bash "$root/scripts/debian13.sh" bash "$root/scripts/windows-package.sh" \
+    # The build folder may lie outside the clone: the root sees it too.
+    exec bash "$root/scripts/debian13.sh" --bind "$build" bash "$root/scripts/windows-package.sh" \
         "${options[@]}" "$build"
 fi
-build="$(mkdir -p "$build" && cd "$build" && pwd)"
 join_run "$root"
 mapfile -t needed < <(packages_for windows)
 install_missing "${needed[@]}"
