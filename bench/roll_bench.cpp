@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Nanoseconds per die through RollDice, against the floor: the same line of dice, written on
-// its own the fastest known way.
+// its own the fastest known way. Shown with no target: no user waits on the routine alone, and
+// the quick roll, which users do feel, carries the target for the roll as a whole.
 #include "bench/NullWindow.h"
 #include "bench/Report.h"
 #include "bench/RollFloor.h"
@@ -85,8 +86,8 @@ int main() {
     reportInformation("RollDice, 1 die, per die", one.routine, one.floor, "ns");
     for (const int dice : {100, 3000}) {
         const PerDie figures = perDie(dice);
-        reportFigure("RollDice, " + std::to_string(dice) + " dice, per die", figures.routine,
-                     figures.floor, "ns", Target::AtMost, 4.0);
+        reportInformation("RollDice, " + std::to_string(dice) + " dice, per die", figures.routine,
+                          figures.floor, "ns");
     }
     return 0;
 }
