@@ -82,7 +82,7 @@ void DieRollMain::buildMenus() {
     quickRolling_->setObjectName(QStringLiteral("QuickRolling"));
     for (QAction* item : {showActual_, quickRolling_}) {
         item->setCheckable(true);
-        item->setChecked(true); // both checked at first; loading the window clears Show Actual Rolls
+        item->setChecked(true); // checked at first; loading the window clears Show Actual Rolls
     }
     connect(showActual_, &QAction::triggered, this, [this] { behaviour_.ShowActual_Click(); });
     connect(quickRolling_, &QAction::triggered, this, [this] { behaviour_.QuickRolling_Click(); });

@@ -73,31 +73,37 @@ bool dump(Display* display, Window window, const char* file) {
     return std::fclose(out) == 0;
 }
 
-void askToClose(Display* display, Window window) {
+// Sends a 32-bit client message about a window, to the window itself or to the root window,
+// where the window manager listens.
+void sendMessage(Display* display, Window window, const char* type, long first, long second,
+                 long third, bool toWindowManager) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    event.xclient.data.l[2] = third;
+    if (toWindowManager) {
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        XSendEvent(display, window, False, NoEventMask, &event);
+    }
     XFlush(display);
 }
 
+void askToClose(Display* display, Window window) {
+    sendMessage(display, window, "WM_PROTOCOLS",
+                static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False)), CurrentTime, 0,
+                false);
+}
+
 // The window manager closes the window the way its frame's button does: it sends the window
-// WM_DELETE_WINDOW.
+// WM_DELETE_WINDOW. The request comes on behalf of the user, as a pager or taskbar asks (2).
 void askWindowManagerToClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // on behalf of the user, as a pager or taskbar asks
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display);
+    sendMessage(display, window, "_NET_CLOSE_WINDOW", CurrentTime, 2, 0, true);
 }
 
 // _NET_WM_PING: the program answers by sending the message back to the root window, from its
@@ -108,16 +114,9 @@ bool ping(Display* display, Window window) {
     XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom pingAtom = XInternAtom(display, "_NET_WM_PING", False);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(pingAtom);
-    event.xclient.data.l[1] = 4242; // a timestamp, sent back unchanged
-    event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    // 4242 stands for a timestamp, which comes back unchanged.
+    sendMessage(display, window, "WM_PROTOCOLS", static_cast<long>(pingAtom), 4242,
+                static_cast<long>(window), false);
     for (;;) {
         XEvent answer;
         XNextEvent(display, &answer); // the test's own time limit stops a program that hangs

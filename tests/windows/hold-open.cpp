@@ -5,9 +5,8 @@
 // nobody can remove it, until its standard input ends: the installer test's uninstaller must
 // say that it could not remove such a file, not pretend it did.
 //   hold-open.exe FILE     prints "held" once it holds FILE; exits 0 when its input ends
-#include <windows.h>
-
 #include <cstdio>
+#include <windows.h>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
