@@ -13,7 +13,7 @@
 # it installs there itself, as it would on a Debian 13 machine, and that stays for the next run.
 # A changed recipe makes a new root beside the old one. Entering it needs root (through sudo for
 # another user); what the command leaves in the clone and the user's cache is handed back to the
-# user who ran this. Every process started in it ends with the command.
+# user who ran this, or this fails. Every process started in it ends with the command.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -29,35 +29,45 @@ join_run "$root"
 cache=$(cache_dir)
 system_cache=$(system_cache_dir)
 
-mapfile -t sources < <(archive_sources trixie deb-src)
-recipe=$(printf '%s\n' minbase "$(archive_sources trixie)" "${sources[@]}" | sha256sum | cut -c1-12)
+# Made once, by the first of two runs that need it at once (the lock is the user's, as the
+# waiting is): the second finds it made.
+binary_sources=$(archive_sources trixie)
+source_sources=$(archive_sources trixie deb-src)
+recipe=$(printf '%s\n' minbase "$binary_sources" "$source_sources" | sha256sum | cut -c1-12)
 system="$system_cache/debian13-$recipe"
-if ! as_root test -f "$system/complete"; then
-    base=$(minimal_root trixie)
-    echo "[$(run_clock)]     making a Debian 13 root in $system (once)"
-    as_root rm -rf "$system"
-    as_root mkdir -p "$system"
-    as_root tar -x -p -C "$system" -f "$base"
-    printf '%s\n' "${sources[@]}" |
-        as_root tee "$system/etc/apt/sources.list.d/kestrine-sources.list" >/dev/null
-    # Manual pages are of no use to the tests: leaving them out spares installs their triggers.
-    echo 'path-exclude=/usr/share/man/*' |
-        as_root tee "$system/etc/dpkg/dpkg.cfg.d/kestrine-no-manuals" >/dev/null
-    as_root touch "$system/complete"
-fi
+(
+    flock 9
+    if ! as_root test -f "$system/complete"; then
+        base=$(minimal_root trixie)
+        echo "[$(run_clock)]     making a Debian 13 root in $system (once)"
+        as_root rm -rf "$system"
+        as_root mkdir -p "$system"
+        as_root tar -x -p -C "$system" -f "$base"
+        as_root tee "$system/etc/apt/sources.list.d/kestrine-sources.list" <<<"$source_sources" >/dev/null
+        # Manual pages are of no use to the tests: leaving them out spares installs their triggers.
+        echo 'path-exclude=/usr/share/man/*' |
+            as_root tee "$system/etc/dpkg/dpkg.cfg.d/kestrine-no-manuals" >/dev/null
+        as_root touch "$system/complete"
+    fi
+) 9>"$cache/debian13.lock"
 
 as_root mkdir -p "$system$HOME"
 # A git worktree keeps its history in the folder of the clone it was added from: that folder is
-# mounted at its own path as well, or git would find no repository in the root.
+# mounted at its own path as well, or git would find no repository in the root. Whatever the
+# command writes there, in the clone and in the user's cache as root is the user's again after.
 binds=(--bind "$root" "$root" --bind "$cache" "$cache" --bind "$system_cache" "$system_cache")
+handed=("$root" "$cache")
+git_data=$(git_in "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+case "$git_data" in "$root"/* | "") ;; *) binds+=(--bind "$git_data" "$git_data") handed+=("$git_data") ;; esac
 for folder in "${folders[@]}"; do
     binds+=(--bind "$folder" "$folder")
+    handed+=("$folder")
 done
-git_data=$(git_in "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
-case "$git_data" in "$root"/* | "") ;; *) binds+=(--bind "$git_data" "$git_data") ;; esac
-trap 'caller_owns "$root" "$cache" "${folders[@]}"' EXIT
-enter_root --root "$system" --sys "${binds[@]}" -- \
+mapfile -t handing < <(hand_back "${handed[@]}")
+passed=()
+[ -z "${KESTRINE_PROGRESS_EVERY:-}" ] || passed+=(KESTRINE_PROGRESS_EVERY="$KESTRINE_PROGRESS_EVERY")
+enter_root --root "$system" --sys "${binds[@]}" "${handing[@]}" -- \
     chroot @ROOT@ env -i -C "$root" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME="$HOME" LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
+    HOME="$HOME" LANG=C.UTF-8 TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive \
     KESTRINE_CACHE="$cache" KESTRINE_SYSTEM_CACHE="$system_cache" \
-    KESTRINE_RUN="$KESTRINE_RUN" KESTRINE_RUN_START="$KESTRINE_RUN_START" "$@"
+    KESTRINE_RUN="$KESTRINE_RUN" KESTRINE_RUN_START="$KESTRINE_RUN_START" "${passed[@]}" "$@"

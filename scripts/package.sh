@@ -12,7 +12,9 @@
 #   bash scripts/package.sh [--ccache | --throwaway] [BUILD]
 # First it installs what building and checking Debian packages need and is missing (Debian's
 # tools, lintian, autopkgtest). The build runs on this machine, with the package's build
-# dependencies installed first if missing; with --ccache it compiles through ccache, as the
+# dependencies installed first if missing, and those of this machine's packages that the build
+# uses (the Build-Depends, build-essential and the essential packages, with what they need)
+# brought up to date with the archive if older; with --ccache it compiles through ccache, as the
 # first build of a pair that the second, made without it, must match; with --throwaway it runs
 # in a throwaway root of this release that holds nothing but build-essential and the package's
 # Build-Depends (testbed.sh).
@@ -53,7 +55,7 @@ if [ -n "$tree" ]; then
         -- . ':(exclude)debian'
 else
     tar -C "$root" --exclude='./build*' --exclude=./debian --sort=name --owner=0 --group=0 \
-        --numeric-owner --mode=go-w \
+        --numeric-owner --mode=u+rwX,go=rX \
         --mtime="@$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)" \
         --transform="s,^\.,orvenal-kestrine-$upstream," -c .
 fi | xz -6 --threads=1 >"$orig"
@@ -64,18 +66,27 @@ if [ -n "$tree" ]; then
 else
     tar -C "$root" -c debian | tar -x -C "$unpacked"
 fi
-# The policy version the packaging meets, as the release it is built for names it: the newest
-# that release's lintian knows (debian/control states Debian 12's). Each release's packages are
-# made on that release, so the one source serves both.
+# Each Debian release gets packages of its own. Debian 13's are debian/ as committed, which meets
+# the newest policy its lintian knows; Debian 12's are a rebuild of them for it, as a backport
+# is: a version that sorts below (1.0.0-1~deb12u1, so that an upgrade to Debian 13 replaces
+# it) and the newest Standards-Version Debian 12 knows. The rebuild's changelog entry takes the
+# date of the entry it rebuilds: the packages' times come from it.
+rebuild_for() { # NUMBER CODENAME STANDARDS-VERSION
+    local changelog="$unpacked/debian/changelog" entry
+    entry=$(printf 'orvenal-kestrine (%s~deb%su1) %s; urgency=medium\n\n' \
+        "$(dpkg-parsechangelog -l "$changelog" -S Version)" "$1" "$2"
+        printf '  * Rebuilt for Debian %s, whose policy is %s.\n\n' "$1" "$3"
+        printf ' -- %s  %s\n' "$(dpkg-parsechangelog -l "$changelog" -S Maintainer)" \
+            "$(dpkg-parsechangelog -l "$changelog" -S Date)")
+    printf '%s\n\n%s\n' "$entry" "$(cat "$changelog")" >"$changelog.new"
+    mv "$changelog.new" "$changelog"
+    sed -i "s/^Standards-Version: .*/Standards-Version: $3/" "$unpacked/debian/control"
+}
 case "$release" in
-bookworm) standards=4.6.2 ;;
-trixie) standards=4.7.2 ;;
-*)
-    echo "package: no Standards-Version is known for Debian $release; add it here" >&2
-    exit 2
-    ;;
+trixie) ;;
+bookworm) rebuild_for 12 bookworm 4.6.2 ;;
+*) refuse "$0" "no packages are made for Debian $release yet: say here how they differ" ;;
 esac
-sed -i "s/^Standards-Version: .*/Standards-Version: $standards/" "$unpacked/debian/control"
 
 # The time the packages carry is the changelog's, as dpkg-buildpackage takes it; it builds with
 # a job a core (-jauto).
@@ -83,10 +94,11 @@ if [ "$builder" = throwaway ]; then
     echo "Building the Debian packages in $out, in a throwaway root"
     bash "$root/scripts/testbed.sh" build "$unpacked" "$out/build.log"
 else
+    apt_log="$KESTRINE_RUN/apt-$release.log"
     if ! (cd "$unpacked" && dpkg-checkbuilddeps >/dev/null 2>&1); then
         echo "Installing the package's build dependencies"
         apt_update
-        apt_get build-dep -y -qq "$unpacked/" >/dev/null
+        logged "$apt_log" apt_get build-dep -y --no-remove "$unpacked/"
     fi
     # The build runs with the archive's toolchain as it stands now, as a builder who installs the
     # Build-Depends afresh gets it (the throwaway root of the second build of a pair does): what
@@ -95,10 +107,11 @@ else
     # dpkg-dev).
     apt_update
     mapfile -t building < <(build_depends "$unpacked/debian/control")
-    mapfile -t stale < <(stale_packages build-essential "${building[@]}")
+    mapfile -t essential < <(dpkg-query -W -f='${Package} ${Essential}\n' | sed -n 's/ yes$//p')
+    mapfile -t stale < <(stale_packages build-essential "${building[@]}" "${essential[@]}")
     if ((${#stale[@]})); then
         echo "Bringing the packages the build uses up to date: ${stale[*]}"
-        apt_get install -y -qq --only-upgrade "${stale[@]}" >/dev/null
+        logged "$apt_log" apt_get install -y --no-remove --only-upgrade "${stale[@]}"
     fi
     launchers=()
     if [ "$ccache" = yes ]; then

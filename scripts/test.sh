@@ -15,7 +15,8 @@
 # all adds the dice logic built without Qt and the whole suite again with sanitizers, in
 # build-logic/ and build-sanitizers/, after the Linux part, and builds that part in build/.
 # Each part says when it begins, with the time since the run began; the run ends with the
-# minutes of each part. What the steps write goes to logs in build-run/ and the build folders.
+# minutes of each part. What the steps write goes to logs in build-run/latest/ and the build
+# folders.
 # Everything a system needs is installed at once, at the start; what later parts need
 # elsewhere (the Debian 13 root, its packages, Qt's source, the minimal systems of the package
 # tests) is downloaded in the background meanwhile, while this system builds and tests.

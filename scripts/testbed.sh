@@ -15,7 +15,9 @@
 # The minimal system is the one kept in the system cache for this release (minimal_root in
 # lib/archive.sh). apt keeps its downloads from one testbed to the next, in a folder of its own
 # beside this system's, and takes first what this system downloaded: linked in, never shared, so
-# that nothing this system's apt does meanwhile (a download ahead) holds its lock.
+# that nothing this system's apt does meanwhile (a download ahead) holds its lock. The minimal
+# system is brought up to date first, as one made today would be. What root makes in the
+# folders of the caller is handed back to the caller.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/all.sh"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -36,8 +38,8 @@ packages="$(dirname "$system_packages")/kestrine-testbeds"
 as_root mkdir -p "$packages/partial"
 link_or_copy_debs "$system_packages" "$packages"
 
-# in_testbed COMMAND...: COMMAND on this machine with a fresh testbed mounted at @ROOT@ and the
-# testbeds' apt downloads as its own, one testbed at a time.
+# in_testbed [ENTER_ROOT_OPTION...] -- COMMAND...: COMMAND on this machine with a fresh testbed
+# mounted at @ROOT@ and the testbeds' apt downloads as its own, one testbed at a time.
 in_testbed() {
     (
         flock 9
@@ -53,16 +55,17 @@ if [ "$mode" = build ]; then
     # caller's (apt installs with the usual umask, which its downloads need). apt says what it
     # fetches and sets up into the log, which shows the progress; the build's compilers are its
     # own, with no cache of compiled objects.
-    trap 'caller_owns "$(dirname "$source_dir")" "$log"' EXIT
+    mapfile -t handing < <(hand_back "$(dirname "$source_dir")")
     caller=()
     [ -z "${TZ:-}" ] || caller+=(TZ="$TZ")
     [ -z "${LC_ALL:-}" ] || caller+=(LC_ALL="$LC_ALL")
     # shellcheck disable=SC2016 # the script runs in the testbed, with its own arguments
-    logged "$log" in_testbed --bind "$(dirname "$source_dir")" /build -- \
+    logged "$log" in_testbed --bind "$(dirname "$source_dir")" /build "${handing[@]}" -- \
         chroot @ROOT@ env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER \
         -u SOURCE_DATE_EPOCH "${caller[@]}" /bin/sh -ec '
             umask 022
             apt-get update -qq
+            apt-get dist-upgrade -y
             apt-get install -y --no-install-recommends build-essential
             apt-get build-dep -y --no-install-recommends "/build/$1"
             umask "$2"
@@ -75,7 +78,7 @@ dsc=$(realpath "$2") deb=$(realpath "$3") output=$4
 rm -rf "$output"
 mkdir -p "$output"
 output=$(realpath "$output")
-trap 'caller_owns "$output"' EXIT
-logged "$output/log" in_testbed -- autopkgtest --output-dir "$output/results" \
-    --setup-commands "apt-get update -qq" "$dsc" "$deb" -- chroot @ROOT@
+mapfile -t handing < <(hand_back "$output")
+logged "$output/log" in_testbed "${handing[@]}" -- autopkgtest --output-dir "$output/results" \
+    --setup-commands "apt-get update -qq && apt-get dist-upgrade -y" "$dsc" "$deb" -- chroot @ROOT@
 cat "$output/results/summary"

@@ -42,7 +42,7 @@ clone="$work/orvenal-kestrine"
 rm -rf "$work"
 mkdir -p "$work"
 git_in "$root" clone --quiet --no-checkout "$root" "$clone"
-git -c safe.directory="$clone" -C "$clone" checkout --quiet --detach "$commit"
+git_in "$clone" checkout --quiet --detach "$commit"
 here=$(codename)
 echo "Building commit $commit again, on Debian $release, in $clone"
 if grep -q '\.deb$' "$sums"; then

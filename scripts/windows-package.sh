@@ -65,7 +65,7 @@ if [ -n "$tree" ]; then
 else
     # The folder as it stands, without its build trees, in a fixed order, times and owners.
     tar -C "$root" --exclude='./build*' --sort=name --owner=0 --group=0 --numeric-owner \
-        --mode=go-w --mtime="@$source_date" --transform="s,^\.,orvenal-kestrine-$version," \
+        --mode=u+rwX,go=rX --mtime="@$source_date" --transform="s,^\.,orvenal-kestrine-$version," \
         -c . | gzip -n -9 >"$build/$source_archive"
 fi
 rm -rf "$build/source" "$build/release"

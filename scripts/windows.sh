@@ -106,7 +106,7 @@ rm -rf "$again"
 (
     umask 0077
     git_in "$root" clone --quiet --no-checkout "$root" "$again/orvenal-kestrine"
-    git -C "$again/orvenal-kestrine" checkout --quiet --detach "$tree"
+    git_in "$again/orvenal-kestrine" checkout --quiet --detach "$tree"
     TZ=XYZ-14 LC_ALL=C bash "$again/orvenal-kestrine/scripts/windows-package.sh" "$again/build"
 )
 bash "$root/tests/support/same-bytes.sh" "$build" "$again/build" release/orvenal-kestrine.exe \

@@ -6,7 +6,9 @@
 # point sources first. Each piece's header says what it defines; none runs anything when
 # sourced, none reads a variable its caller set, other than the documented environment
 # (KESTRINE_CACHE, KESTRINE_SYSTEM_CACHE, KESTRINE_RUN, KESTRINE_RUN_START,
-# KESTRINE_PROGRESS_EVERY).
+# KESTRINE_PROGRESS_EVERY). A command that fails in $(...) stops the script, as it would outside:
+# a result read from a failed step would carry on as if it were one.
+shopt -s inherit_errexit
 source "$(dirname "${BASH_SOURCE[0]}")/system.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/progress.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/apt.sh"

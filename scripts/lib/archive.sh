@@ -23,21 +23,20 @@
 source_entries_file=/etc/apt/sources.list.d/kestrine-sources.list
 
 archive_sources() {
-    local release=$1 type=${2:-deb} here uri suite main='' security='' targets
+    local release=$1 type=${2:-deb} here uri codename main='' security='' archives
     here=$(codename)
-    targets=$(archive_targets)
-    # apt names its targets once it has read their lists.
-    if [ -z "$targets" ]; then
+    archives=$(archive_codenames)
+    # apt knows its archives once it has read their lists.
+    if [ -z "$archives" ]; then
         apt_get update -qq
-        targets=$(archive_targets)
+        archives=$(archive_codenames)
     fi
-    while read -r uri suite; do
-        uri=${uri%/} # apt names every archive with a slash at the end; the entries need none
-        case "$suite" in
+    while read -r uri codename; do
+        case "$codename" in
         "$here") main=${main:-$uri} ;;
         "$here-security" | "$here/updates") security=${security:-$uri} ;;
         esac
-    done < <(sort -u <<<"$targets")
+    done < <(sort -u <<<"$archives")
     if [ -z "$main" ]; then
         echo "No Debian archive for $here in this machine's apt sources" >&2
         return 1
@@ -50,10 +49,19 @@ archive_sources() {
     fi
 }
 
-# archive_targets: "ADDRESS SUITE" of each list of binary packages apt has read.
-archive_targets() {
-    # shellcheck disable=SC2016 # apt's own placeholders, which it fills in
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages'
+# archive_codenames: "ADDRESS CODENAME" of each archive of binary packages apt has read, by the
+# codename its release file gives, whatever name the sources use for it (bookworm, stable).
+archive_codenames() {
+    apt-cache policy | awk '
+        $1 ~ /^[0-9]+$/ && $2 ~ /:\/\// { uri = $2; sub(/\/$/, "", uri); next }
+        $1 == "release" && uri != "" {
+            if (match($2, /(^|,)n=[^,]*/)) {
+                name = substr($2, RSTART, RLENGTH)
+                sub(/^,?n=/, "", name)
+                print uri, name
+            }
+            uri = ""
+        }'
 }
 
 has_source_entries() {
@@ -81,8 +89,12 @@ minimal_root() {
             echo "[$(run_clock)]     making a minimal $release system in $base (once)" >&2
             part="$base.part.$$"
             mapfile -t lines <<<"$sources"
-            as_root mmdebstrap --quiet --mode=root --variant=minbase --format=tar \
-                --aptopt='APT::Install-Recommends "false"' "$release" "$part" "${lines[@]}" >&2
+            if ! as_root mmdebstrap --quiet --mode=root --variant=minbase --format=tar \
+                --aptopt='APT::Install-Recommends "false"' "$release" "$part" "${lines[@]}" >&2; then
+                as_root rm -f "$part"
+                echo "minimal_root: mmdebstrap could not make a $release system" >&2
+                exit 1
+            fi
             as_root find "$cache" -maxdepth 1 -name "testbed-$release-*.tar" ! -name "$(basename "$base")" -delete
             as_root mv "$part" "$base"
         fi

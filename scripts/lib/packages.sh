@@ -46,11 +46,12 @@ windows_packages=(
     binutils-mingw-w64-x86-64         #   (its symbols),
     git                               #   and that building them again gives the same bytes
 )
-# The cross compiler with its runtime and binutils, Qt's host tools, and what builds and packs.
+# The cross compiler with its runtime and binutils, Qt's host tools, and what builds and packs:
+# git and zlib write the source archive, Python the licence, NSIS the installer, zip the zip.
 windows_build_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix-runtime
     gcc-mingw-w64-base binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-common
-    qt6-base-dev qt6-base-dev-tools cmake ninja-build nsis zip git
+    qt6-base-dev qt6-base-dev-tools cmake ninja-build nsis zip git zlib1g python3
 )
 
 packages_for() {

@@ -7,7 +7,9 @@
 # every KESTRINE_PROGRESS_EVERY seconds), and a failed step shows the end of its log. Sourced;
 # it defines:
 #   join_run CLONE        the run this script is part of: the one begun by the script that ran
-#                         it, or a new one, whose logs go to CLONE/build-run
+#                         it, or a new one, whose logs go to a folder of its own in
+#                         CLONE/build-run, which CLONE/build-run/latest names (the five latest
+#                         runs are kept)
 #   part NAME             ends the part before (its time goes into the run's table) and begins
 #                         NAME
 #   end_part              ends the part begun last, if any
@@ -18,15 +20,21 @@
 # them on), through two environment variables: KESTRINE_RUN_START, the time it began, and
 # KESTRINE_RUN, the folder of its logs and table.
 
-current_part=${current_part:-} part_began=${part_began:-0}
+current_part='' part_began=0
 
 join_run() {
+    local runs="$1/build-run" old
     if [ -z "${KESTRINE_RUN:-}" ]; then
-        KESTRINE_RUN="$1/build-run"
         KESTRINE_RUN_START=$(date +%s)
-        rm -rf "$KESTRINE_RUN"
+        KESTRINE_RUN="$runs/$(date -u -d "@$KESTRINE_RUN_START" +%Y%m%dT%H%M%SZ)-$$"
         mkdir -p "$KESTRINE_RUN"
         : >"$KESTRINE_RUN/parts"
+        ln -sfn "$(basename "$KESTRINE_RUN")" "$runs/latest"
+        # Another run of the same clone may be going on: only runs older than five are removed.
+        while read -r old; do
+            rm -rf "$old"
+        done < <(find "$runs" -mindepth 1 -maxdepth 1 -type d -printf '%T@ %p\n' | sort -rn |
+            tail -n +6 | cut -d' ' -f2-)
     fi
     export KESTRINE_RUN KESTRINE_RUN_START
 }

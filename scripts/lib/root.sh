@@ -7,6 +7,9 @@
 #   enter_root (--root DIR | --fresh TARBALL) [--sys] [--bind SOURCE TARGET]... -- COMMAND...
 #       COMMAND with the root mounted, as root (through sudo for another user), in namespaces
 #       of its own that end with it (see in-root beside this file for the options)
+#   hand_back PATH...
+#       prints, one a line, the options of enter_root that hand what root makes under each PATH
+#       back to whoever runs the script, once the command ends (nothing for root)
 # A command enters the root itself, with nothing of this environment but what it names:
 #   enter_root --root DIR ... -- chroot @ROOT@ env -i -C WORKDIR PATH=... VARIABLE=... COMMAND...
 
@@ -17,4 +20,12 @@ enter_root() {
     mountpoint -q / || propagation=unchanged
     as_root unshare --mount --propagation "$propagation" --pid --fork -- \
         "$(dirname "${BASH_SOURCE[0]}")/in-root" "$@"
+}
+
+hand_back() {
+    local path
+    [ "$(id -u)" -ne 0 ] || return 0
+    for path in "$@"; do
+        printf '%s\n' --hand-back "$(id -u):$(id -g)" "$path"
+    done
 }

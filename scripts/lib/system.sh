@@ -7,10 +7,6 @@
 #   as_root COMMAND...
 #                     runs COMMAND as root: as it is for root, through sudo for anyone else (sudo
 #                     drops the environment: pass what COMMAND needs through env)
-#   caller_owns PATH...
-#                     hands what root made under each PATH back to whoever runs the script, so
-#                     that nothing a run leaves in a clone or a cache is root's when the run was
-#                     not (nothing to do for root)
 
 codename() {
     (. /etc/os-release && echo "${VERSION_CODENAME:?/etc/os-release names no codename}")
@@ -22,16 +18,6 @@ as_root() {
     else
         sudo "$@"
     fi
-}
-
-caller_owns() {
-    local path
-    [ "$(id -u)" -ne 0 ] || return 0
-    for path in "$@"; do
-        if [ -e "$path" ]; then
-            sudo chown -R --from=0:0 "$(id -u):$(id -g)" "$path"
-        fi
-    done
 }
 
 # What an entry point says of itself, from its header (the comment at its top, after the licence):

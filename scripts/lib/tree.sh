@@ -4,7 +4,9 @@
 
 # What a package is built from: the tree of a clone as it stands, committed or not, as one
 # commit; and the sums that say so. Sourced; it defines:
-#   git_in SOURCE_DIR ARGUMENTS...   git on the clone, whoever owns it
+#   git_in SOURCE_DIR ARGUMENTS...   git on the clone, whoever owns it, with git's own settings
+#                                    alone: a user's or the system's settings (how archives
+#                                    set modes, how line ends are turned) change no bytes
 #   tree_commit SOURCE_DIR           prints the commit to build: HEAD, or, where the tree differs
 #                                    from it (changes not yet committed, new files not yet
 #                                    added), a commit of the whole tree on top of HEAD, made with
@@ -20,7 +22,8 @@
 git_in() {
     local clone=$1
     shift
-    git -c safe.directory="$clone" -C "$clone" "$@"
+    GIT_CONFIG_GLOBAL=/dev/null GIT_CONFIG_NOSYSTEM=1 git -c safe.directory="$clone" \
+        -c core.autocrlf=false -c tar.umask=0002 -c i18n.commitEncoding=UTF-8 -C "$clone" "$@"
 }
 
 tree_commit() {

@@ -91,15 +91,19 @@ qt_source_folder() {
 # about). Where apt has no source entries, they are added beside the binary ones, for this
 # release, from the mirror the machine's apt sources name (the Debian 13 root has them already).
 fetch_qt_source() {
-    local folder
+    local folder part
     folder=$(qt_source_folder "$1")
-    compgen -G "$folder/qt6-base_*.dsc" >/dev/null && return 0
+    [ -d "$folder" ] && return 0
     if ! has_source_entries; then
         add_source_entries
         apt_get update -qq
     fi
-    mkdir -p "$folder"
-    (cd "$folder" && apt-get source -qq --download-only "qt6-base=$1")
+    # Into a folder of its own first, and in place whole: a download cut off leaves no half.
+    part="$folder.part.$$"
+    rm -rf "$part"
+    mkdir -p "$part"
+    (cd "$part" && apt-get source -qq --download-only "qt6-base=$1")
+    mv "$part" "$folder"
 }
 
 build_qt_windows() {

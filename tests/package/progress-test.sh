@@ -61,8 +61,7 @@ check "a step that fails gives its status and shows the end of its log" failed
 table() {
     local screen
     : >"$scratch/run/parts"
-    # Sourced again, by a script that a part's script sources, it keeps the part.
-    screen=$(in_run 'part one; source "$0"; part two; end_part; parts_table')
+    screen=$(in_run 'part one; part two; end_part; parts_table')
     echo "$screen"
     grep -qE '^  one +0\.0$' <<<"$screen" && grep -qE '^  two +0\.0$' <<<"$screen" &&
         grep -qE '^  the whole run +2\.1$' <<<"$screen"
