@@ -69,18 +69,21 @@ fi
 # Each Debian release gets packages of its own. Debian 13's are debian/ as committed, which meets
 # the newest policy its lintian knows; Debian 12's are a rebuild of them for it, as a backport
 # is: a version that sorts below (1.0.0-1~deb12u1, so that an upgrade to Debian 13 replaces
-# it) and the newest Standards-Version Debian 12 knows. The rebuild's changelog entry takes the
-# date of the entry it rebuilds: the packages' times come from it.
+# it) and the newest Standards-Version Debian 12 knows. The rebuild's changelog entry is dated a
+# second after the entry it rebuilds, whatever day it is made: the packages' times come from it.
+# Being no first upload, the rebuild has nothing for the override of the first upload's missing
+# bug to close.
 rebuild_for() { # NUMBER CODENAME STANDARDS-VERSION
     local changelog="$unpacked/debian/changelog" entry
     entry=$(printf 'orvenal-kestrine (%s~deb%su1) %s; urgency=medium\n\n' \
         "$(dpkg-parsechangelog -l "$changelog" -S Version)" "$1" "$2"
         printf '  * Rebuilt for Debian %s, whose policy is %s.\n\n' "$1" "$3"
         printf ' -- %s  %s\n' "$(dpkg-parsechangelog -l "$changelog" -S Maintainer)" \
-            "$(dpkg-parsechangelog -l "$changelog" -S Date)")
+            "$(date -u -R -d "@$(($(dpkg-parsechangelog -l "$changelog" -S Timestamp) + 1))")")
     printf '%s\n\n%s\n' "$entry" "$(cat "$changelog")" >"$changelog.new"
     mv "$changelog.new" "$changelog"
     sed -i "s/^Standards-Version: .*/Standards-Version: $3/" "$unpacked/debian/control"
+    rm "$unpacked/debian/orvenal-kestrine.lintian-overrides"
 }
 case "$release" in
 trixie) ;;
