@@ -74,14 +74,16 @@ fi
 # Being no first upload, the rebuild has nothing for the override of the first upload's missing
 # bug to close.
 rebuild_for() { # NUMBER CODENAME STANDARDS-VERSION
-    local changelog="$unpacked/debian/changelog" entry
+    local changelog="$unpacked/debian/changelog" entry earlier
     entry=$(printf 'orvenal-kestrine (%s~deb%su1) %s; urgency=medium\n\n' \
         "$(dpkg-parsechangelog -l "$changelog" -S Version)" "$1" "$2"
         printf '  * Rebuilt for Debian %s, whose policy is %s.\n\n' "$1" "$3"
         printf ' -- %s  %s\n' "$(dpkg-parsechangelog -l "$changelog" -S Maintainer)" \
             "$(date -u -R -d "@$(($(dpkg-parsechangelog -l "$changelog" -S Timestamp) + 1))")")
-    printf '%s\n\n%s\n' "$entry" "$(cat "$changelog")" >"$changelog.new"
-    mv "$changelog.new" "$changelog"
+    # Written over in place, so that the file keeps the mode the archive gave it, whatever the
+    # umask: the second build of a pair runs under another.
+    earlier=$(cat "$changelog")
+    printf '%s\n\n%s\n' "$entry" "$earlier" >"$changelog"
     sed -i "s/^Standards-Version: .*/Standards-Version: $3/" "$unpacked/debian/control"
     rm "$unpacked/debian/orvenal-kestrine.lintian-overrides"
 }
