@@ -167,7 +167,7 @@ check "the program's terms leave no offer to keep and reserve no rights" ownTerm
 # Qt, and Qt's source package, each of its files as its description lists it.
 sourceFiles=$(tar -tzf "$directory/orvenal-kestrine-$version-source.tar.gz")
 sourceHolds() { grep -qx "orvenal-kestrine-$version/$1" <<<"$sourceFiles"; }
-for file in main.cpp scripts/lib/windows-qt.sh scripts/windows.sh LICENSES/GPL-3.0-or-later.txt; do
+for file in main.cpp scripts/lib/windows-qt.sh scripts/windows-package.sh LICENSES/GPL-3.0-or-later.txt; do
     check "the program's source beside the packages holds $file" sourceHolds "$file"
 done
 qtSourceWhole() {
