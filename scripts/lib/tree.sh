@@ -20,10 +20,18 @@
 #                                    writes SHA256SUMS in the current folder (see below)
 
 git_in() {
-    local clone=$1
+    local clone=$1 settings status=0
     shift
-    GIT_CONFIG_GLOBAL=/dev/null GIT_CONFIG_NOSYSTEM=1 git -c safe.directory="$clone" \
-        -c core.autocrlf=false -c tar.umask=0002 -c i18n.commitEncoding=UTF-8 -C "$clone" "$@"
+    # None of the user's or the system's settings, only git's own and these. The clone may be
+    # another user's (root works on the caller's clone in the Debian 13 root): it is declared
+    # safe in a settings file of its own, since a clone made from it runs git again, on its .git,
+    # without the command line's settings.
+    settings=$(mktemp)
+    printf '[safe]\n\tdirectory = "%s"\n\tdirectory = "%s/.git"\n' "$clone" "$clone" >"$settings"
+    GIT_CONFIG_GLOBAL=$settings GIT_CONFIG_NOSYSTEM=1 git -c core.autocrlf=false \
+        -c tar.umask=0002 -c i18n.commitEncoding=UTF-8 -C "$clone" "$@" || status=$?
+    rm -f "$settings"
+    return "$status"
 }
 
 tree_commit() {
