@@ -246,6 +246,8 @@ done
 estimated() {
     local size files
     size=$(wine reg query "$key" /v EstimatedSize | tr -d '\r' | sed -n 's/.*REG_DWORD *0x\([0-9a-f]*\)/\1/p')
+    # No value at all fails here: in the arithmetic below it would end the check unreported.
+    [ -n "$size" ] || return 1
     files=$(du -k --apparent-size -c "$program_files"/* | tail -n 1 | cut -f1)
     echo "EstimatedSize $((16#$size)) KiB, the files $files KiB"
     [ $((16#$size)) -ge $((files - 3)) ] && [ $((16#$size)) -le $((files + 3)) ]
@@ -310,13 +312,13 @@ rm "$release"
 heldOrEnded() { grep -q held "$held" || ! kill -0 "$holder" 2>/dev/null; }
 waitFor 30 heldOrEnded
 check "another program holds the licence open" grep -q held "$held"
-stamp() { stat -c '%i %y' "$program_files/orvenal-kestrine.exe" 2>&1; }
+stamp() { stat -c '%i %y' "$program_files/orvenal-kestrine.exe"; }
 before=$(stamp)
 wine "$installer" /S
 check "over an install it cannot remove whole, it stops with exit code 14" test "$?" -eq 14
 keptAsItWas() {
     registered DisplayVersion "$version" && registered InstallLocation "Games.Kestrine" &&
-        test "$(stamp)" = "$before"
+        [ -n "$before" ] && test "$(stamp)" = "$before"
 }
 check "and the install stays as it was: its Apps entry, and its program not even written again" \
     keptAsItWas
