@@ -64,7 +64,7 @@ tar -x -p -f "$orig" -C "$out"
 if [ -n "$tree" ]; then
     git_in "$root" archive --format=tar "$tree" debian | tar -x -p -C "$unpacked"
 else
-    tar -C "$root" -c debian | tar -x -C "$unpacked"
+    tar -C "$root" --mode=u+rwX,go=rX -c debian | tar -x -p -C "$unpacked"
 fi
 # Each Debian release gets packages of its own. Debian 13's are debian/ as committed, which meets
 # the newest policy its lintian knows; Debian 12's are a rebuild of them for it, as a backport

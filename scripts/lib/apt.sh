@@ -31,7 +31,7 @@ apt_update() {
     local mark
     mark="$KESTRINE_RUN/apt-updated-$(codename)"
     [ -f "$mark" ] && return 0
-    apt_get update -qq
+    apt_get update -qq || return 1
     touch "$mark"
 }
 

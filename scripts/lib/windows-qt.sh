@@ -95,14 +95,13 @@ fetch_qt_source() {
     folder=$(qt_source_folder "$1")
     [ -d "$folder" ] && return 0
     if ! has_source_entries; then
-        add_source_entries
-        apt_get update -qq
+        add_source_entries && apt_get update -qq || return 1
     fi
     # Into a folder of its own first, and in place whole: a download cut off leaves no half.
     part="$folder.part.$$"
     rm -rf "$part"
     mkdir -p "$part"
-    (cd "$part" && apt-get source -qq --download-only "qt6-base=$1")
+    (cd "$part" && apt-get source -qq --download-only "qt6-base=$1") || return 1
     mv "$part" "$folder"
 }
 
