@@ -19,7 +19,8 @@ use_wine_prefix() {
     recipe=$( (wine --version 2>/dev/null; declare -f use_wine_prefix make_wine_prefix) |
         sha256sum | cut -c1-12)
     export WINEPREFIX="$cache/wine-prefix-$recipe"
-    export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # No menu entries or file types in the user's desktop for what the tests install.
+    export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # Wine runs only in a prefix of its user's own. Root runs it in the Debian 13 root on behalf
     # of the user whose cache it is, and hands the cache back afterwards (debian13.sh): the
     # prefix is root's again for the run.
