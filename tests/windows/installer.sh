@@ -51,8 +51,18 @@ noEntry() {
     [ $? -eq 1 ]
 }
 gone() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && noEntry; }
-# What a string holds not: never true of an empty one, which would hold nothing of anything.
-lacks() { [ -n "$2" ] && ! grep -qF -- "$1" <<<"$2"; }
+# noLineMatches TEXT GREP-OPTIONS... PATTERN: no line of TEXT matches, by grep's own answer
+# (1), not by its failure (2), which a negated grep would pass; never true of an empty TEXT,
+# which would match nothing of anything.
+noLineMatches() {
+    local text=$1 status=0
+    shift
+    [ -n "$text" ] || return 1
+    grep -q "$@" <<<"$text" || status=$?
+    [ "$status" -eq 1 ]
+}
+# What a string holds not.
+lacks() { noLineMatches "$2" -F -- "$1"; }
 # The version information of a Windows program: "key=value" lines.
 versionInfo() {
     /usr/bin/python3 -c '
@@ -159,7 +169,7 @@ done
 ownTerms=$(sed '/^GNU General Public License, version 3$/q' <<<"$licence")
 ownTermsKeepNothing() {
     [ "$(tail -n 1 <<<"$ownTerms")" = "GNU General Public License, version 3" ] &&
-        ! grep -qiE "on request|rights reserved|may not" <<<"$ownTerms"
+        noLineMatches "$ownTerms" -iE "on request|rights reserved|may not"
 }
 check "the program's terms leave no offer to keep and reserve no rights" ownTermsKeepNothing
 
